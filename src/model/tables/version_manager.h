@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/enum_names.h"
+#include "platform/core/task.h"
+
+namespace model {
+
+BOOST_DEFINE_ENUM_CLASS(Status, None, Latest, Failed, Patch)
+
+struct VersionCheckResult {
+    Status status = Status::None;
+    // The version to download, or the stored one.
+    std::string message;
+};
+
+struct DownloadResult {
+    std::string version;
+    bool success = false;
+    std::string message;
+    int64_t responseCode = 0;
+};
+
+// The stored table patch: its version, its download and its cipher.
+namespace VersionManager {
+
+inline constexpr const char* DEFAULT_VERSION = "1.0.0.0.0";
+// Preferences: 1 while tables are read from the stored patch, and that patch's version.
+inline constexpr const char* PATCH_SUCCESS_KEY = "is_patch_success";
+inline constexpr const char* PATCH_VERSION_KEY = "local_patch_version";
+
+std::filesystem::path VersionPath();
+// The folder of the stored documents, within VersionPath.
+std::filesystem::path PatchDataPath();
+bool IsPatchInUse();
+std::string LocalPatchVersion();
+
+// Calls back, if there is a callback, before it returns.
+void CheckVersion(const std::string& targetPatchVersion, const std::function<void(VersionCheckResult)>& callback);
+
+// Downloads a version's documents beside the stored ones, and swaps them in only if every table loads from them.
+// Calls back once. Any failure leaves the stored documents as they were. It changes no preference.
+platform::Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback);
+void DeleteAllData();
+
+std::string Encrypt(std::string_view text);
+// Whatever does not decrypt comes back unchanged, as the built-in document does.
+std::string Decrypt(std::string_view text);
+
+}  // namespace VersionManager
+
+}  // namespace model

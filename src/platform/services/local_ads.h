@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/enum_names.h"
+#include "platform/core/task.h"
+#include "platform/services/ads.h"
+
+namespace platform {
+
+// Interactive shows the presenter's card. The others answer unattended: the reward is earned, the ad is closed early,
+// nothing loads, the display fails.
+BOOST_DEFINE_ENUM_CLASS(AdBehaviour, Interactive, Watch, Skip, None, Fail)
+
+// How a card reports what the player does. Safe to copy and to call at any time; only the first close counts.
+struct AdShowing {
+    std::function<void()> click;
+    std::function<void(bool isRewardEarned)> close;
+};
+
+// A stand-in for an ad network, which needs no account and no connection.
+class LocalAdService : public AdService, public TaskOwner {
+public:
+    // Null unless the AdService in use is the local one.
+    static LocalAdService* Find();
+
+    void SetSdkKey(const std::string&) override {}
+    void Initialize() override;
+    bool IsInitialized() const override { return _isInitialized; }
+
+    void LoadRewardedAd(const std::string& unitId) override;
+    bool IsRewardedAdReady(const std::string&) const override { return _isReady; }
+    void ShowRewardedAd(const std::string& unitId) override;
+
+    // None also drops a loaded ad.
+    void SetBehaviour(AdBehaviour behaviour);
+
+    // Shows the full-screen card. Without one, or if it throws, the display fails. A card that drops its AdShowing
+    // without closing counts as closed early.
+    std::function<void(AdShowing)> presenter;
+
+private:
+    Task<> RunInitialize();
+    Task<> RunLoad();
+    Task<> RunShow();
+    Task<> RunFailedShow();
+    struct Answers;
+    bool Present(const std::shared_ptr<Answers>& answers);
+
+    AdBehaviour _behaviour = AdBehaviour::Interactive;
+    bool _isInitialized = false;
+    bool _isLoading = false;
+    bool _isReady = false;
+    bool _isShowing = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/core/enum_names.h"
+#include "platform/core/singleton.h"
+#include "platform/core/task.h"
+
+namespace platform {
+
+BOOST_DEFINE_ENUM_CLASS(DependencyStatus, Available, Unavailable)
+
+// The content of the remote document at one time.
+struct DocumentSnapshot {
+    using TextMap = std::map<std::string, std::string>;
+
+    // The fields that are maps, with their values as text.
+    std::map<std::string, TextMap> maps;
+
+    bool operator==(const DocumentSnapshot&) const = default;
+};
+
+// The one document through which the publisher configures running games.
+class RemoteDocument : public Singleton<RemoteDocument> {
+public:
+    using Listener = std::function<void(const DocumentSnapshot&)>;
+
+    virtual ~RemoteDocument() = default;
+
+    virtual Task<DependencyStatus> CheckAndFixDependencies() = 0;
+    // For the rest of the run, delivers the document on the main thread: once as it is, then on every change.
+    virtual void Listen(Listener listener) = 0;
+};
+
+// Polls a JSON object at remoteDocumentUrl of the Settings, in unscaled time. With no address it is idle.
+class PolledRemoteDocument : public RemoteDocument, public TaskOwner {
+public:
+    Task<DependencyStatus> CheckAndFixDependencies() override;
+    void Listen(Listener listener) override;
+
+private:
+    Task<> Poll(Listener listener);
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/core/singleton.h"
+
+namespace platform {
+
+// Small values that outlast a run, in the data folder's preferences.json. Each change is written at once.
+// They are never worth stopping the game for: a damaged file counts as empty, and a failed write is only logged.
+class Preferences : public Singleton<Preferences> {
+public:
+    // Needs the DataFolder.
+    Preferences();
+
+    bool HasKey(const std::string& key) const { return _values.contains(key); }
+    // Both give the fallback when the key is absent or holds the other type.
+    int GetInt(const std::string& key, int fallback = 0) const;
+    std::string GetString(const std::string& key, std::string fallback = {}) const;
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void Set(const std::string& key, Value value);
+
+    std::filesystem::path _path;
+    std::map<std::string, Value> _values;
+};
+
+}  // namespace platform

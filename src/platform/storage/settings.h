@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/singleton.h"
+
+namespace platform {
+
+// What differs from one distribution of the game to another. Each field has its name in settings.json.
+class Settings : public Singleton<Settings> {
+public:
+    // Reads the AssetFolder's settings.json and lays `overrides`, if given, over it.
+    // Throws FileError for a missing or malformed file, an unknown name or an unusable value.
+    explicit Settings(const std::filesystem::path& overrides = {});
+
+    // The password of the save; its first 16 bytes are also the key of the stored table patch.
+    std::string ES3_ENCRYPT_KEY;
+    // The ad service's key, and its one rewarded-ad unit.
+    std::string MAX_SDK_KEY;
+    std::string MAX_SDK_UNIT_ID;
+
+    // The base address of the server that holds table patches.
+    std::string CDN_URL;
+    // Whether table documents are Base64 text.
+    bool base64 = false;
+    // The folder of the built-in table documents, within the assets.
+    std::string DataPath;
+
+    // The document that maps app versions to table versions. With no address, nothing is polled.
+    std::string remoteDocumentUrl;
+    double remotePollSeconds = 60.0;
+
+    std::string supportEmail;
+    std::string termsUrl;
+
+private:
+    void Read(const std::filesystem::path& file);
+    void Check(const std::filesystem::path& file) const;
+};
+
+}  // namespace platform
