@@ -20,7 +20,8 @@ struct RewardedAdEvents {
     std::function<void()> rewardReceived;
 };
 
-// Rewarded ads. Each load ends in `loaded` or `loadFailed`, and each show in `hidden` or `displayFailed`.
+// Rewarded ads. A load ends in `loaded` or `loadFailed` (overlapping ones share an answer), and a show in `hidden` or
+// `displayFailed`.
 class AdService : public Singleton<AdService> {
 public:
     virtual ~AdService() = default;

@@ -12,7 +12,7 @@ public:
     explicit LineFile(std::filesystem::path path, uintmax_t maxBytes = 256 << 10)
         : _path(std::move(path)), _maxBytes(maxBytes) {}
 
-    // Adds the line after the time of day. A failure is only logged.
+    // Adds the line after the date and time. A failure is only logged.
     void Append(std::string_view line) const;
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/core/enum_names.h"
@@ -21,7 +20,7 @@ struct AdShowing {
 };
 
 // A stand-in for an ad network, which needs no account and no connection.
-class LocalAdService : public AdService, public TaskOwner {
+class LocalAdService : public AdService, public TaskOwner, public Referable {
 public:
     // Null unless the AdService in use is the local one.
     static LocalAdService* Find();
@@ -37,7 +36,7 @@ public:
     // None also drops a loaded ad.
     void SetBehaviour(AdBehaviour behaviour);
 
-    // Shows the full-screen card. Without one, or if it throws, the display fails. A card that drops its AdShowing
+    // Shows the full-screen card. Without one, the display fails. A card that drops its AdShowing
     // without closing counts as closed early.
     std::function<void(AdShowing)> presenter;
 
@@ -46,8 +45,8 @@ private:
     Task<> RunLoad();
     Task<> RunShow();
     Task<> RunFailedShow();
-    struct Answers;
-    bool Present(const std::shared_ptr<Answers>& answers);
+    // Gives whether the reward was earned.
+    Task<bool> Play();
 
     AdBehaviour _behaviour = AdBehaviour::Interactive;
     bool _isInitialized = false;

@@ -34,7 +34,7 @@ public:
 
     void SetBehaviour(PurchaseBehaviour behaviour) { _behaviour = behaviour; }
 
-    // Shows the purchase sheet. Without one, or if it throws, the purchase fails. A sheet that drops its offer without
+    // Shows the purchase sheet. Without one, the purchase fails. A sheet that drops its offer without
     // answering counts as cancelled.
     std::function<void(PurchaseOffer)> presenter;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "platform/core/singleton.h"
@@ -33,6 +34,9 @@ public:
 
     std::string supportEmail;
     std::string termsUrl;
+
+    // The price texts of the stand-in store, by store id.
+    std::map<std::string, std::string> storePrices;
 
 private:
     void Read(const std::filesystem::path& file);

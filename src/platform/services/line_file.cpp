@@ -1,0 +1,24 @@
+#include "platform/services/line_file.h"
+
+#include <fmt/chrono.h>
+
+#include <fstream>
+
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+
+namespace platform {
+
+void LineFile::Append(std::string_view line) const {
+    const auto now = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow());
+    const std::string entry = fmt::format("{:%FT%TZ} {}\n", fmt::gmtime(now.time_since_epoch().count()), line);
+
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(_path, error);
+    if (!error && size + entry.size() > _maxBytes) std::filesystem::rename(_path, _path.string() + ".old", error);
+
+    std::ofstream file(_path, std::ios::app);
+    if (!(file << entry << std::flush)) LogDebug("{} cannot be written", _path.string());
+}
+
+}  // namespace platform

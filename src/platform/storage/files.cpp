@@ -1,0 +1,139 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const fs::path& path, const std::string& problem, int code = errno) {
+    throw FileError(path, problem + " (" + std::generic_category().message(code) + ")");
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+
+    const int number;
+};
+
+void Before(WriteStep step) {
+    if (WriteHook::HasInstance()) WriteHook::Instance().beforeStep(step);
+}
+
+void WriteAndSync(const fs::path& path, std::string_view content) {
+    Before(WriteStep::Create);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.number < 0) Fail(path, "cannot be created");
+
+    Before(WriteStep::Write);
+    while (!content.empty()) {
+        const ssize_t written = write(file.number, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) Fail(path, "cannot be written");
+        content.remove_prefix(written);
+    }
+
+    Before(WriteStep::Sync);
+    if (fsync(file.number) != 0) Fail(path, "cannot be written");
+}
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
+
+// A rename is only on the disk once its folder is.
+void SyncFolderOf(const fs::path& path) {
+    const Descriptor folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
+    // EINVAL: this file system has no such thing as syncing a folder.
+    if (folder.number < 0 || (fsync(folder.number) != 0 && errno != EINVAL)) Fail(path, "cannot be written");
+}
+
+// For file systems that cannot exchange two names.
+void ReplaceInTwoSteps(const fs::path& target, const fs::path& source) {
+    const fs::path aside = target.string() + ".old";
+    std::error_code ignored;
+    fs::remove_all(aside, ignored);
+    fs::rename(target, aside, ignored);
+    if (std::rename(source.c_str(), target.c_str()) != 0) {
+        const int code = errno;
+        fs::rename(aside, target, ignored);
+        Fail(target, "cannot be replaced", code);
+    }
+    fs::remove_all(aside, ignored);
+}
+
+}  // namespace
+
+FileError::FileError(fs::path path, std::string_view problem)
+    : std::runtime_error(path.string() + ": " + std::string(problem)), _path(std::move(path)) {}
+
+std::string ReadFile(const fs::path& path) {
+    std::optional<std::string> content = ReadFileIfPresent(path);
+    if (!content) throw FileError(path, "is missing");
+    return std::move(*content);
+}
+
+std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.number < 0 && errno == ENOENT) return std::nullopt;
+    if (file.number < 0) Fail(path, "cannot be read");
+
+    std::string content;
+    std::array<char, 1 << 16> buffer;
+    while (const ssize_t count = read(file.number, buffer.data(), buffer.size())) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) Fail(path, "cannot be read");
+        content.append(buffer.data(), count);
+    }
+    return content;
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view content) {
+    std::error_code error;
+    fs::create_directories(FolderOf(path), error);
+    if (error) Fail(path, "cannot be created", error.value());
+
+    const fs::path temporary = path.string() + ".tmp";
+    try {
+        WriteAndSync(temporary, content);
+        Before(WriteStep::Rename);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail(path, "cannot be replaced");
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    Before(WriteStep::SyncFolder);
+    SyncFolderOf(path);
+}
+
+void ReplaceFolder(const fs::path& target, const fs::path& source) {
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+        ReplaceInTwoSteps(target, source);
+    }
+    SyncFolderOf(target);
+    std::error_code ignored;
+    fs::remove_all(source, ignored);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    const auto isPlain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+               c == '_';
+    };
+    return !name.empty() && name.size() <= 100 && name.front() != '.' && std::ranges::all_of(name, isPlain);
+}
+
+}  // namespace platform
