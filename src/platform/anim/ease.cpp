@@ -1,0 +1,30 @@
+#include "platform/anim/ease.h"
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <algorithm>
+#include <glm/gtx/easing.hpp>
+
+namespace platform {
+
+float Eased(Ease ease, float time) {
+    if (time <= 0) return 0;
+    if (time >= 1) return 1;
+    switch (ease) {
+        case Ease::Linear: return time;
+        case Ease::Step: return 0;
+        case Ease::InQuad: return glm::quadraticEaseIn(time);
+        // A flash that goes out only once is the same curve.
+        case Ease::OutFlash:
+        case Ease::OutQuad: return glm::quadraticEaseOut(time);
+        case Ease::InOutQuad: return glm::quadraticEaseInOut(time);
+        case Ease::OutCubic: return glm::cubicEaseOut(time);
+        case Ease::OutQuart: return glm::quarticEaseOut(time);
+        case Ease::InOutSine: return glm::sineEaseInOut(time);
+        case Ease::InBack: return glm::backEaseIn(time);
+        case Ease::OutBack: return glm::backEaseOut(time);
+        case Ease::OutBounce: return glm::bounceEaseOut(time);
+    }
+    return time;
+}
+
+}  // namespace platform

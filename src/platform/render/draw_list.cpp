@@ -1,0 +1,67 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/render/camera.h"
+
+namespace platform {
+
+void DrawList::Collect(Node& root) {
+    _sorted.clear();
+    const DrawState top{.transform = Affine::From({}, 0, Vec2(CANVAS_UNITS_PER_WORLD_UNIT))};
+    Collect(root, top, OpenGroup(top));
+    std::sort(_sorted.begin(), _sorted.end(), [this](size_t a, size_t b) {
+        return std::tie(_groups[a].layer, _groups[a].order, _groups[a].depth, a) <
+               std::tie(_groups[b].layer, _groups[b].order, _groups[b].depth, b);
+    });
+}
+
+void DrawList::Collect(Node& node, DrawState state, size_t group) {
+    if (!node.IsActiveSelf()) return;
+    state.transform = state.transform * Affine::From(node.LocalPosition() + node.drawOffset, node.rotation, node.scale);
+    state.alpha *= node.alpha;
+    state.opensGroup = false;
+
+    _visualsOfNode.clear();
+    for (const auto& component : node.Components()) {
+        auto* visual = component->IsRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+        if (!visual) continue;
+        visual->Affect(state);
+        _visualsOfNode.push_back(visual);
+    }
+    if (state.opensGroup) group = OpenGroup(state);
+    for (Visual* visual : _visualsOfNode) _groups[group].items.push_back({visual, state});
+
+    for (const auto& child : node.Children()) Collect(*child, state, group);
+}
+
+size_t DrawList::OpenGroup(const DrawState& state) {
+    const size_t index = _sorted.size();
+    _sorted.push_back(index);
+    if (index == _groups.size()) _groups.emplace_back();
+    Group& group = _groups[index];
+    group.layer = state.layer;
+    group.order = state.order;
+    group.depth = state.layer == SortingLayer::Cat ? -state.transform.origin.y : 0;
+    group.items.clear();
+    return index;
+}
+
+void DrawList::Draw(Painter& painter) const {
+    const Vec2 shake = Camera::HasInstance() ? Camera::Instance().ShakeOffset() : Vec2();
+    std::optional<Rect> clip;
+    ForEach([&](Item item) {
+        if (item.state.alpha <= 0) return;
+        if (item.state.clip != clip) {
+            if (clip) painter.PopClip();
+            clip = item.state.clip;
+            if (clip) painter.PushClip(*clip);
+        }
+        if (item.state.layer < SortingLayer::UI) item.state.transform.origin += shake;
+        item.visual->Draw(painter, item.state);
+    });
+    if (clip) painter.PopClip();
+}
+
+}  // namespace platform

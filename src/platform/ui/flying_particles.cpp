@@ -1,0 +1,49 @@
+#include "platform/ui/flying_particles.h"
+
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "platform/anim/ease.h"
+#include "platform/core/random.h"
+
+namespace platform {
+
+void FlyingParticles::Bind(Binder& binder) {
+    Graphic::Bind(binder);
+    BIND(sprite, count, width, spread, burstTime, takeOffSpan, flightTime, onArrive, onFinish);
+    BIND_OPTIONAL(target);
+}
+
+void FlyingParticles::Play() { IsRunning() ? Send() : SetShown(true); }
+
+void FlyingParticles::Send() {
+    RandomStream& random = Random::Looks();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 heading = Heading(random.Range(0, 360));
+        const float takeOff = burstTime + takeOffSpan * static_cast<float>(i) / static_cast<float>(count);
+        _icons.push_back({heading * spread * std::sqrt(random.Value()), 0, takeOff});
+    }
+}
+
+void FlyingParticles::Animate() {
+    for (Icon& icon : _icons) icon.age += Clock::DeltaTime();
+    size_t arrived = std::erase_if(_icons, [this](const Icon& icon) { return icon.age >= icon.takeOff + flightTime; });
+    if (arrived == 0) return;
+    for (; arrived > 0; --arrived) onArrive();
+    if (_icons.empty()) onFinish();
+}
+
+void FlyingParticles::Draw(Painter& painter, const DrawState& state) {
+    const Vec2 goal =
+        target ? GetNode().WorldTransform().Unmap(target->WorldTransform() * target->LocalRect().Center()) : Vec2();
+    for (const Icon& icon : _icons) {
+        const float burst = Eased(Ease::OutCubic, icon.age / burstTime);
+        const Vec2 place =
+            glm::mix(icon.scatter * burst, goal, Eased(Ease::InQuad, (icon.age - icon.takeOff) / flightTime));
+        Paint paint = PaintFor(state);
+        paint.transform = paint.transform * Affine::From(place, 0, Vec2(burst * width / sprite->bounds.Size().x));
+        painter.Draw(*sprite, sprite->bounds, paint);
+    }
+}
+
+}  // namespace platform

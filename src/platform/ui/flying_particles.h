@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/render/visual.h"
+
+namespace platform {
+
+// Icons that burst from the node and then fly to a target, one after another, in scaled time. It sends `count` of them
+// whenever it is enabled. When they arrive never depends on chance.
+class FlyingParticles : public Graphic {
+public:
+    int count = 12;
+    Ref<Node> target;
+
+    // Shows the node; if icons are flying already, sends another burst after them.
+    void Play();
+
+    void Draw(Painter& painter, const DrawState& state) override;
+
+protected:
+    void Bind(Binder& binder) override;
+    void OnEnable() override { Send(); }
+    void OnDisable() override { _icons.clear(); }
+    void Animate() override;
+
+private:
+    struct Icon {
+        Vec2 scatter;
+        float age;
+        float takeOff;
+    };
+
+    void Send();
+
+    const Sprite* sprite = nullptr;
+    float width = 52;
+    float spread = 150;
+    // In seconds: the burst, the span over which the icons take off, and each one's flight.
+    float burstTime = 0.35f;
+    float takeOffSpan = 0.6f;
+    float flightTime = 0.45f;
+    Action onArrive;
+    Action onFinish;
+
+    std::vector<Icon> _icons;
+};
+
+}  // namespace platform
