@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/prelude.h"
+#include "platform/core/large_number.h"
+
+// What costs coins, and what earns them. Time lines and ages count from 0.
+namespace model::Utils {
+
+LargeNumber GetCostUpgradePrice(int level);
+// Both cat upgrades are priced from unit 1, whatever the unitIndex.
+LargeNumber GetCatUpgradePrice(int unitIndex, int timeLine, int age, int level);
+LargeNumber GetBaseUpgradePrice(int level, int age);
+LargeNumber GetUnitUnlockCost(int unitIndex, int timeLine, int age);
+// The price of evolving from this age. Throws std::out_of_range outside ages 0 to 4.
+LargeNumber GetAgeUnlockCost(int timeLine, int age);
+
+// With the player's coin bonus.
+LargeNumber GetCoinPerEnemyKill(int unitIndex, int age);
+LargeNumber GetCoinsPerBaseHit(LargeNumber dmg, int timeLine, int age);
+
+}  // namespace model::Utils

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/enums.h"
+#include "platform/core/large_number.h"
+
+// How strong units and towers are. Time lines and ages count from 0.
+namespace model::Utils {
+
+float GetTimeLineDifficulty(int timeLine);
+
+LargeNumber GetEnemyAtkMultiplier(int timeLine, int age);
+LargeNumber GetEnemyHpMultiplier(int timeLine, int age);
+LargeNumber GetDungeonEnemyAtkMultiplier(DUNGEON_TYPE dungeonType, int timeLine, int age);
+LargeNumber GetDungeonEnemyHpMultiplier(DUNGEON_TYPE dungeonType, int timeLine, int age);
+LargeNumber GetEnemyBaseHp(int timeLine, int age);
+
+// With the player's bonuses and, for the hero, what it wears.
+LargeNumber GetMyAtkMultiPlier(int age, bool isHero);
+LargeNumber GetMyHpMultiPlier(int age, bool isHero);
+// The tower's bonus, and its hit points without it.
+LargeNumber GetMyBaseHpMultiPlier();
+LargeNumber GetMyBaseHp(int level, int age);
+
+}  // namespace model::Utils

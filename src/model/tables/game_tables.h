@@ -1,0 +1,55 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
+
+#include "model/tables/rows.h"
+#include "platform/core/singleton.h"
+
+namespace model {
+
+inline constexpr const char* TABLE_DOCUMENT = "GameData";
+
+// The table document is unusable. what() names the sheet, row and column where there is one.
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class Row>
+struct TableContent {
+    RowList<Row> list;
+    RowMap<Row> map;
+    bool isLoaded = false;
+};
+
+// Holds the rows of every table, which are empty until they load.
+class GameTables : public Singleton<GameTables> {
+public:
+    template <class Row>
+    TableContent<Row>& Of() {
+        return std::get<TableContent<Row>>(_contents);
+    }
+
+private:
+    template <class... Rows>
+    using Contents = std::tuple<TableContent<Rows>...>;
+
+    AllTables<Contents> _contents;
+};
+
+// Reads the document through the TableFileReader, builds the rows on a worker, replaces the tables, and empties the
+// reader's cache. With no document, nothing changes.
+// A table with a malformed number, flag or list is logged and keeps its rows. Any other fault throws TableError: the
+// tables before the faulty one are replaced, the rest keep their rows, and the cache stays.
+Task<> LoadAllTables();
+
+// The same from a plain document text, at once: for tools and tests.
+void LoadTablesFrom(std::string_view document);
+
+// Throws TableError unless every table would load from this plain text with no fault of either kind. It touches
+// nothing, so it may run on any thread.
+void CheckTableDocument(std::string_view document);
+
+}  // namespace model
