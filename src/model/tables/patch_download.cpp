@@ -1,0 +1,108 @@
+// The download half of version_manager.h.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/tables/game_tables.h"
+#include "model/tables/version_manager.h"
+#include "platform/core/strings.h"
+#include "platform/services/web.h"
+#include "platform/storage/base64.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+
+namespace model::VersionManager {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* LIST_FILE = "meta.bin";
+constexpr Seconds LIST_TIMEOUT = 5000s;
+// With the bound on each response, this bounds what a server can put on the disk.
+constexpr size_t MAX_DOCUMENTS = 32;
+
+std::vector<std::string> ParseNames(const std::string& list) {
+    const std::optional<std::string> text = Base64Utils::TryDecode(list);
+    if (!text) throw std::runtime_error("the document list is not Base64");
+
+    const std::vector<std::string_view> names = Split(*text, ',');
+    if (names.size() > MAX_DOCUMENTS) throw std::runtime_error("the document list is too long");
+    if (!std::ranges::all_of(names, IsPlainFileName))
+        throw std::runtime_error("a document's name is no plain file name");
+    if (std::ranges::count(names, TABLE_DOCUMENT) == 0) throw std::runtime_error("the list lacks the table document");
+    return {names.begin(), names.end()};
+}
+
+// One attempt at a version. It gathers the files in a folder of its own, which goes with it.
+class Download {
+public:
+    explicit Download(std::string version) : _version(std::move(version)) {}
+    Download(const Download&) = delete;
+    Download& operator=(const Download&) = delete;
+    ~Download() {
+        std::error_code ignored;
+        fs::remove_all(_folder, ignored);
+    }
+
+    Task<DownloadResult> Run() {
+        try {
+            const std::vector<std::string> addresses = co_await Gather();
+            ReplaceFolder(PatchDataPath(), _folder);
+            co_return {_version, true, fmt::format("다운로드 완료 => {}", fmt::join(addresses, ",")), 200};
+        } catch (const std::exception& error) {
+            co_return {_version, false, error.what(), _responseCode};
+        }
+    }
+
+private:
+    // Gives the documents' addresses.
+    Task<std::vector<std::string>> Gather() {
+        if (!IsPlainFileName(_version)) throw std::runtime_error("the version is no plain file name");
+        // A run that was killed may have left some of another version.
+        fs::remove_all(_folder);
+
+        const std::string list = co_await Fetch(LIST_FILE, LIST_TIMEOUT);
+        std::vector<std::string> addresses;
+        for (const std::string& name : ParseNames(list)) {
+            const std::string file = name + ".json";
+            const std::string document = co_await Fetch(file, {});
+            co_await RunOnWorker([&] {
+                if (name == TABLE_DOCUMENT) CheckTableDocument(document);
+                WriteFileAtomically(_folder / file, Encrypt(document));
+            });
+            addresses.push_back(AddressOf(file));
+        }
+        co_await RunOnWorker([&] { WriteFileAtomically(_folder / LIST_FILE, list); });
+        co_return addresses;
+    }
+
+    Task<std::string> Fetch(std::string file, Seconds timeout) {
+        WebResponse response = co_await WebGet({.url = AddressOf(file), .timeout = timeout});
+        _responseCode = response.responseCode;
+        if (!response.success) throw std::runtime_error(response.error);
+        co_return std::move(response.body);
+    }
+
+    std::string AddressOf(const std::string& file) const {
+        const std::string& base = Settings::Instance().CDN_URL;
+        return fmt::format("{}{}{}/{}", base, base.ends_with('/') ? "" : "/", _version, file);
+    }
+
+    std::string _version;
+    fs::path _folder = VersionPath() / "incoming";
+    int64_t _responseCode = 0;
+};
+
+}  // namespace
+
+Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback) {
+    // The download's folder is gone before the callback, which may start another.
+    DownloadResult result = co_await Download(std::move(version)).Run();
+    if (callback) callback(std::move(result));
+}
+
+}  // namespace model::VersionManager

@@ -1,0 +1,137 @@
+#include "shell/patch/patch_manager.h"
+
+#include "model/rules/purchases.h"
+#include "model/tables/game_tables.h"
+#include "model/tables/table_file_reader.h"
+#include "platform/core/log.h"
+#include "platform/core/strings.h"
+#include "platform/services/purchases.h"
+#include "platform/storage/preferences.h"
+#include "shell/patch/firebase_manager.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int MAX_RETRIES = 3;
+
+Task<std::optional<TableLoadFailure>> TryLoadTables() {
+    TableLoadFailure failure{TableFileReader::PathOf(TABLE_DOCUMENT), "the file is missing"};
+    try {
+        // The loader passes over a missing document and a malformed cell, either of which would leave a table empty.
+        if (const auto stored = co_await TableFileReader::Instance().ReadData(TABLE_DOCUMENT)) {
+            if (VersionManager::IsPatchInUse()) {
+                const std::string document = VersionManager::Decrypt(*stored);
+                co_await RunOnWorker([&document] { CheckTableDocument(document); });
+            }
+            co_await LoadAllTables();
+            co_return std::nullopt;
+        }
+    } catch (const std::exception& error) {
+        failure.reason = error.what();
+    }
+    LogError("The tables did not load from {}: {}", failure.file.string(), failure.reason);
+    TableFileReader::Instance().ClearCache();
+    co_return failure;
+}
+
+// The switch comes first: should the game end between the two, the worst is a needless download.
+void RecordPatch(bool isInUse, const std::string& version) {
+    Preferences::Instance().SetInt(VersionManager::PATCH_SUCCESS_KEY, isInUse);
+    Preferences::Instance().SetString(VersionManager::PATCH_VERSION_KEY, version);
+}
+
+}  // namespace
+
+Task<> PatchManager::LoadTable() {
+    co_await ReloadOrFallBack();
+    FinishLoad();
+}
+
+Task<bool> PatchManager::ReloadOrFallBack() {
+    _isTableLoadDone = false;
+    _loadFailure.reset();
+    _isLoading = true;
+
+    std::optional<TableLoadFailure> failure = co_await TryLoadTables();
+    const bool hasLoaded = !failure;
+    if (failure) {
+        const bool wasPatch = VersionManager::IsPatchInUse();
+        RecordPatch(false, VersionManager::DEFAULT_VERSION);
+        if (wasPatch) failure = co_await TryLoadTables();
+    }
+    _isLoading = false;
+    _loadFailure = std::move(failure);
+    co_return hasLoaded;
+}
+
+void PatchManager::FinishLoad() {
+    if (_loadFailure) return;
+    if (std::exchange(_isNeedPatchAgain, false)) return StartPatch();
+    _isTableLoadDone = true;
+    CheckIAP();
+}
+
+void PatchManager::CheckIAP() {
+    PurchaseService& store = PurchaseService::Instance();
+    if (store.IsInitialized()) return;
+
+    std::vector<Product> products;
+    for (const RowPtr<StoreData>& row : StoreData::List()) {
+        if (row->price_type != PRICE_TYPE::MONEY || (row->aos_sku.empty() && row->ios_sku.empty())) continue;
+        products.push_back({.id = row->index,
+                            .name = Utils::GetPackageId(row->index),
+                            .kind = ProductKind::Consumable,
+                            .androidStoreId = Replace(row->aos_sku, " ", ""),
+                            .iosStoreId = Replace(row->ios_sku, " ", "")});
+    }
+    store.Initialize(std::move(products));
+}
+
+void PatchManager::StartPatch() {
+    if (_status == PATCH_STATUS::VERSION_CHECK_START || _status == PATCH_STATUS::PATCH_DOWNLOAD_START || _isLoading) {
+        _isNeedPatchAgain = true;
+        return;
+    }
+    _tryCount = 0;
+    _status = PATCH_STATUS::VERSION_CHECK_START;
+    VersionManager::CheckVersion(FirebaseManager::Instance().GetPatchVersion(),
+                                 [this](VersionCheckResult result) { OnVersion(std::move(result)); });
+}
+
+void PatchManager::OnVersion(VersionCheckResult result) {
+    LogDebug("버전 체크 결과 Status : {0} Message :  {1}", EnumName(result.status), result.message);
+    _patchResult = std::move(result);
+    _tryCount = 0;
+    _status = PATCH_STATUS::VERSION_CHECK_SUCCESS;
+    _patchResult.status == Status::Patch ? StartPatchDownload() : LoadTable();
+}
+
+Task<> PatchManager::StartPatchDownload() {
+    _status = PATCH_STATUS::PATCH_DOWNLOAD_START;
+    co_await VersionManager::DownloadFromS3(_patchResult.message,
+                                            [this](DownloadResult result) { OnDownloaded(std::move(result)); });
+}
+
+Task<> PatchManager::OnDownloaded(DownloadResult result) {
+    if (!result.success) co_return OnDownloadFailed(result);
+
+    _status = PATCH_STATUS::PATCH_DOWNLOAD_SUCCESS;
+    const bool hasLoaded = co_await ReloadOrFallBack();
+    // Before any waiting request, which must compare its version with what is now on the disk.
+    if (hasLoaded && result.version != VersionManager::LocalPatchVersion()) RecordPatch(true, result.version);
+    FinishLoad();
+}
+
+void PatchManager::OnDownloadFailed(const DownloadResult& result) {
+    _status = PATCH_STATUS::PATCH_DOWNLOAD_FAIL;
+    LogError("다운로드 실패(예외처리 필요)");
+    LogError("실패 메세지 : {}", result.message);
+    LogError("응답코드 : {}", result.responseCode);
+    if (_tryCount >= MAX_RETRIES) return;
+    // Counted first, since an attempt may fail before it returns.
+    ++_tryCount;
+    StartPatchDownload();
+}
+
+}  // namespace shell
