@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/render/fonts.h"
+#include "platform/render/quad_batch.h"
+
+namespace platform {
+
+// One texture of white glyphs, rasterised as they are asked for. When it is full it starts afresh.
+class GlyphAtlas {
+public:
+    struct Glyph {
+        Rect bounds;  // pixels round the pen, y up
+        Rect uv;
+    };
+
+    // The batch is flushed before glyphs that it may still refer to are overwritten.
+    GlyphAtlas(SDL_Renderer& renderer, QuadBatch& batch);
+
+    // The size to rasterise for a size on screen. There are few of them, so that a growing text reuses its glyphs.
+    static int PixelSizeFor(float sizeOnScreen);
+
+    // The glyph grown by `outline` pixels all round. Valid until the next call.
+    const Glyph& Get(char32_t character, int pixelSize, float outline);
+    SDL_Texture* Texture() const { return _texture.get(); }
+
+private:
+    Glyph Store(const GlyphShape& shape);
+    void MakeRoom(int width, int height);
+
+    QuadBatch& _batch;
+    SdlPtr<SDL_Texture> _texture;
+    std::unordered_map<uint64_t, Glyph> _glyphs;
+    // Glyphs stand side by side on shelves; this is the free end of the last one.
+    int _x = 0;
+    int _shelfTop = 0;
+    int _shelfHeight = 0;
+};
+
+}  // namespace platform

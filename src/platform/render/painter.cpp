@@ -1,0 +1,218 @@
+#include "platform/render/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "platform/render/viewport.h"
+
+namespace platform {
+namespace {
+
+constexpr SDL_Color BARS{0x21, 0x18, 0x14, 0xFF};
+// How far a level may be enlarged before the next finer one is worth its memory.
+constexpr float MOST_ENLARGEMENT = 1.2f;
+constexpr int HOLE_SEGMENTS = 96;
+
+Quad Corners(const Affine& toPixels, Rect rect) {
+    const Vec2 first = toPixels * rect.min;
+    const Vec2 across = toPixels.xAxis * rect.Size().x;
+    const Vec2 up = toPixels.yAxis * rect.Size().y;
+    return {first, first + across, first + across + up, first + up};
+}
+
+// Pixels per local unit along each axis.
+Vec2 Scale(const Affine& toPixels) { return {glm::length(toPixels.xAxis), glm::length(toPixels.yAxis)}; }
+
+float Larger(Vec2 pair) { return std::max(pair.x, pair.y); }
+
+// The part of a rectangle between two shares of its size.
+Rect Portion(Rect whole, Vec2 from, Vec2 to) {
+    return {whole.min + whole.Size() * from, whole.min + whole.Size() * to};
+}
+
+int LevelFor(const Sprite& sprite, float pixelsPerUnit) {
+    int level = AtlasPage::LEVELS - 1;
+    while (level > 0 && sprite.density * MOST_ENLARGEMENT < pixelsPerUnit * static_cast<float>(1 << level)) --level;
+    return level;
+}
+
+Blend BlendOf(const Paint& paint) { return paint.material == Material::Additive ? Blend::Add : Blend::Alpha; }
+
+// What a material makes of a plain colour.
+Color Shade(Color color, const Paint& paint) {
+    if (paint.material == Material::Flash) return WHITE.WithAlpha(color.a) * paint.color;
+    color = color * paint.color;
+    if (paint.material != Material::Grey) return color;
+    const float grey = Brightness(color.r, color.g, color.b);
+    return {grey, grey, grey, color.a};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer)
+    : _renderer(renderer), _batch(renderer), _pages(renderer), _glyphs(renderer, _batch) {}
+
+void Painter::BeginFrame(Vec2 pixels) {
+    _batch.Flush();  // what an exception left behind
+    SDL_SetRenderDrawColor(&_renderer, BARS.r, BARS.g, BARS.b, BARS.a);
+    SDL_RenderClear(&_renderer);
+    _canvasToPixels = CanvasToPixels(pixels);
+    _clips = {{{}, pixels}};
+    const Vec2 half = CanvasSizeFor(pixels) / 2.0f;
+    PushClip({-half, half});
+    _clips.erase(_clips.begin());
+}
+
+void Painter::EndFrame() {
+    _batch.Flush();
+    _drawCalls = _batch.TakeDrawCalls();
+    _brush = {};
+    _pages.EndFrame(std::chrono::steady_clock::now());
+}
+
+void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
+    const Affine toPixels = _canvasToPixels * paint.transform;
+    const Quad quad = Corners(toPixels, target);
+    if (paint.color.a <= 0 || !IsVisible(quad)) return;
+    PickBrush(sprite, Larger(Scale(toPixels) * glm::abs(target.Size()) / sprite.bounds.Size()), paint.material);
+    AddSpriteQuad(quad, sprite.uv, paint);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, Rect target, const Paint& paint) {
+    if (!sprite.slice) return Draw(sprite, target, paint);
+    const Affine toPixels = _canvasToPixels * paint.transform;
+    const Vec2 size = target.Size();
+    if (paint.color.a <= 0 || size.x <= 0 || size.y <= 0 || !IsVisible(Corners(toPixels, target))) return;
+    PickBrush(sprite, Larger(Scale(toPixels)), paint.material);
+
+    const Vec2 low(sprite.slice->left, sprite.slice->bottom);
+    const Vec2 high(sprite.slice->right, sprite.slice->top);
+    // Both axes shrink alike, so that round corners stay round.
+    const float shrink = 1 / std::max(1.0f, Larger((low + high) / size));
+    const Rect middle = Portion(sprite.uv, low / sprite.bounds.Size(), 1.0f - high / sprite.bounds.Size());
+    const std::array cuts{target.min, target.min + low * shrink, target.max - high * shrink, target.max};
+    const std::array uvs{sprite.uv.min, middle.min, middle.max, sprite.uv.max};
+    // Neighbours compute a shared corner the same way, which leaves no cracks between them.
+    const auto corner = [&](int x, int y) { return toPixels * Vec2(cuts[x].x, cuts[y].y); };
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            if (cuts[x].x >= cuts[x + 1].x || cuts[y].y >= cuts[y + 1].y) continue;
+            AddSpriteQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)},
+                          {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, paint);
+        }
+    }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, Rect target, const Paint& paint) {
+    const Affine toPixels = _canvasToPixels * paint.transform;
+    if (paint.color.a <= 0 || !IsVisible(Corners(toPixels, target))) return;
+    PickBrush(sprite, Larger(Scale(toPixels)), paint.material);
+
+    const Vec2 tile = sprite.bounds.Size();
+    for (float top = target.max.y; top > target.min.y; top -= tile.y) {
+        for (float left = target.min.x; left < target.max.x; left += tile.x) {
+            const Rect piece = Intersect({{left, top - tile.y}, {left + tile.x, top}}, target);
+            const Vec2 share = piece.Size() / tile;
+            const Quad quad = Corners(toPixels, piece);
+            if (IsVisible(quad)) AddSpriteQuad(quad, Portion(sprite.uv, {0, 1 - share.y}, {share.x, 1}), paint);
+        }
+    }
+}
+
+void Painter::Fill(Rect target, const Paint& paint) {
+    const Quad quad = Corners(_canvasToPixels * paint.transform, target);
+    if (paint.color.a > 0 && IsVisible(quad)) _batch.Add(nullptr, BlendOf(paint), quad, {}, Shade(WHITE, paint));
+}
+
+void Painter::DrawHole(Rect screen, Vec2 center, float radius, const Paint& paint) {
+    if (radius <= 0) return Fill(screen, paint);
+    const Affine toPixels = _canvasToPixels * paint.transform;
+    const float beyond = radius + glm::distance(center, screen.Center()) + glm::length(screen.Size());
+    const auto point = [&](int segment, float distance) {
+        return toPixels * (center + Heading(360.0f * static_cast<float>(segment) / HOLE_SEGMENTS) * distance);
+    };
+    PushClip(paint.transform.Bounds(screen));
+    for (int i = 0; i < HOLE_SEGMENTS; ++i) {
+        const int next = (i + 1) % HOLE_SEGMENTS;
+        const Quad quad{point(i, radius), point(i, beyond), point(next, beyond), point(next, radius)};
+        if (IsVisible(quad)) _batch.Add(nullptr, BlendOf(paint), quad, {}, Shade(WHITE, paint));
+    }
+    PopClip();
+}
+
+void Painter::DrawText(const TextLayout& text, const Paint& paint) {
+    const Affine toPixels = _canvasToPixels * paint.transform;
+    if (paint.color.a <= 0 || !(Larger(Scale(toPixels)) * text.style.size >= 1)) return;
+    if (text.style.outline > 0) DrawLetters(text, toPixels, paint, true);
+    DrawLetters(text, toPixels, paint, false);
+}
+
+void Painter::DrawLetters(const TextLayout& text, const Affine& toPixels, const Paint& paint, bool outlines) {
+    const TextStyle& style = text.style;
+    const int pixelSize = GlyphAtlas::PixelSizeFor(Larger(Scale(toPixels)) * style.size);
+    const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
+    const float outline = outlines ? style.outline / unitsPerPixel : 0;
+    const Rect reach{Vec2(-pixelSize), Vec2(2 * pixelSize)};
+
+    // Upright text of about the rasterised size is set on whole pixels, which keeps it crisp.
+    Affine glyphToPixels{toPixels.xAxis * unitsPerPixel, toPixels.yAxis * unitsPerPixel};
+    const Affine crisp{{1, 0}, {0, -1}};
+    const bool snaps = glm::distance(glyphToPixels.xAxis, crisp.xAxis) < 0.04f &&
+                       glm::distance(glyphToPixels.yAxis, crisp.yAxis) < 0.04f;
+    if (snaps) glyphToPixels = crisp;
+    // The letters snap relative to the origin, so that a moving text keeps its spacing.
+    const Affine penToOffset{toPixels.xAxis, toPixels.yAxis};
+
+    for (const PlacedLetter& letter : text.letters) {
+        const Vec2 offset = penToOffset * letter.pen;
+        glyphToPixels.origin = snaps ? glm::round(toPixels.origin) + glm::round(offset) : toPixels.origin + offset;
+        if (!IsVisible(Corners(glyphToPixels, reach))) continue;
+        const GlyphAtlas::Glyph& glyph = _glyphs.Get(letter.character, pixelSize, outline);
+        _batch.Add(_glyphs.Texture(), BlendOf(paint), Corners(glyphToPixels, glyph.bounds), glyph.uv,
+                   Shade(outlines ? style.outlineColor : letter.color, paint));
+    }
+}
+
+void Painter::PushClip(Rect canvasRect) {
+    const Rect pixels = _canvasToPixels.Bounds(canvasRect);
+    _clips.push_back(Intersect(_clips.back(), {glm::round(pixels.min), glm::round(pixels.max)}));
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    if (_clips.size() > 1) _clips.pop_back();
+    ApplyClip();
+}
+
+void Painter::ApplyClip() {
+    _batch.Flush();
+    const glm::ivec2 corner(_clips.back().min);
+    const glm::ivec2 size(_clips.back().Size());
+    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+    if (!SDL_RectEmpty(&clip)) SDL_RenderSetClipRect(&_renderer, &clip);
+}
+
+bool Painter::IsVisible(const Quad& quad) const {
+    const Rect& clip = _clips.back();
+    const Vec2 low = glm::max(glm::min(glm::min(quad[0], quad[1]), glm::min(quad[2], quad[3])), clip.min);
+    const Vec2 high = glm::min(glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3])), clip.max);
+    return low.x < high.x && low.y < high.y;
+}
+
+void Painter::PickBrush(const Sprite& sprite, float pixelsPerUnit, Material material) {
+    const int level = LevelFor(sprite, pixelsPerUnit);
+    // One level finer than needed looks as good, and keeps the batch.
+    const bool suits = _brush.level == level || _brush.level == level - 1;
+    if (_brush.page == sprite.page && _brush.material == material && suits) return;
+    _brush = {sprite.page, level, material, _pages.Get(*sprite.page, level, material)};
+}
+
+void Painter::AddSpriteQuad(const Quad& quad, Rect uv, const Paint& paint) {
+    const bool covers = _brush.page->opaque && paint.color.a >= 1 && paint.material != Material::Additive;
+    _batch.Add(_brush.texture, covers ? Blend::None : BlendOf(paint), quad, uv, Shade(WHITE, paint));
+}
+
+}  // namespace platform

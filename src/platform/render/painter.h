@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/glyph_atlas.h"
+#include "platform/render/page_textures.h"
+#include "platform/render/paint.h"
+#include "platform/render/quad_batch.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_layout.h"
+
+namespace platform {
+
+// Draws back to front, in batches. Targets are in the local units of the paint. The window owns it.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer& renderer);
+
+    // Clears a window of this size.
+    void BeginFrame(Vec2 pixels);
+    void EndFrame();
+    // Of the last finished frame.
+    int DrawCalls() const { return _drawCalls; }
+    size_t AtlasBytes() const { return _pages.Bytes(); }
+
+    // Stretches the sprite over the target.
+    void Draw(const Sprite& sprite, Rect target, const Paint& paint);
+    // Stretches only the middle of a nine-slice. The borders shrink when the target is too small for them.
+    void DrawSliced(const Sprite& sprite, Rect target, const Paint& paint);
+    // Repeats the sprite at its own size, from the target's top left.
+    void DrawTiled(const Sprite& sprite, Rect target, const Paint& paint);
+    void Fill(Rect target, const Paint& paint);
+    // Fills all of the screen but a circle.
+    void DrawHole(Rect screen, Vec2 center, float radius, const Paint& paint);
+    void DrawText(const TextLayout& text, const Paint& paint);
+
+    // Until the matching PopClip, only what is inside this and every earlier clip is drawn.
+    void PushClip(Rect canvasRect);
+    void PopClip();
+
+private:
+    // What the quads of one sprite have in common.
+    struct Brush {
+        const AtlasPage* page = nullptr;
+        int level = 0;
+        Material material = Material::Default;
+        SDL_Texture* texture = nullptr;
+    };
+
+    bool IsVisible(const Quad& quad) const;
+    // Makes the sprite's page the brush, at a level that suits the pixels that an art unit covers.
+    void PickBrush(const Sprite& sprite, float pixelsPerUnit, Material material);
+    void AddSpriteQuad(const Quad& quad, Rect uv, const Paint& paint);
+    void DrawLetters(const TextLayout& text, const Affine& toPixels, const Paint& paint, bool outlines);
+    void ApplyClip();
+
+    SDL_Renderer& _renderer;
+    QuadBatch _batch;
+    PageTextures _pages;
+    GlyphAtlas _glyphs;
+    Affine _canvasToPixels;
+    std::vector<Rect> _clips;  // in pixels; the first is the canvas
+    Brush _brush;
+    int _drawCalls = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/render/sprite.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/files.h"
+
+namespace platform {
+namespace {
+
+using Four = std::array<float, 4>;
+
+Sprite ReadSprite(const nlohmann::json& entry, const AtlasPage& page, Vec2 pageSize) {
+    const auto [x, y, width, height] = entry.at("viewBox").get<Four>();
+    const auto [left, top, columns, rows] = entry.at("pixels").get<Four>();
+    Sprite sprite{.name = entry.at("name"),
+                  .bounds = {{x, -y - height}, {x + width, -y}},
+                  .page = &page,
+                  .uv = {Vec2(left, top + rows) / pageSize, Vec2(left + columns, top) / pageSize},
+                  .density = entry.at("density")};
+    if (entry.contains("slice")) {
+        const auto borders = entry["slice"].get<Four>();
+        sprite.slice = {borders[0], borders[1], borders[2], borders[3]};
+    }
+    return sprite;
+}
+
+}  // namespace
+
+std::filesystem::path AtlasPage::File(int level) const { return fmt::format("{}.{}.png", stem.string(), level); }
+
+SpriteCatalog::SpriteCatalog(const std::filesystem::path& baked) {
+    const auto folder = baked / "atlases";
+    if (!is_directory(folder)) throw FileError(folder, "the atlases are missing");
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        try {
+            ReadIndex(file.path());
+        } catch (const nlohmann::json::exception& error) {
+            throw FileError(file.path(), error.what());
+        }
+    }
+}
+
+void SpriteCatalog::ReadIndex(const std::filesystem::path& file) {
+    for (const auto& entry : nlohmann::json::parse(ReadFile(file))) {
+        _pages.push_back({.atlas = file.stem(),
+                          .stem = file.parent_path() / entry.at("name").get<std::string>(),
+                          .opaque = entry.at("opaque")});
+        const Vec2 size(entry.at("width").get<float>(), entry.at("height").get<float>());
+        for (const auto& sprite : entry.at("sprites")) {
+            _sprites.emplace(sprite.at("name"), ReadSprite(sprite, _pages.back(), size));
+        }
+    }
+}
+
+const Sprite* SpriteCatalog::Find(std::string_view name) const {
+    if (const size_t open = name.find('['); open != name.npos && name.ends_with(']')) {
+        name = name.substr(open + 1, name.size() - open - 2);
+    }
+    const auto found = _sprites.find(name);
+    return found == _sprites.end() ? nullptr : &found->second;
+}
+
+const Sprite& SpriteCatalog::Get(std::string_view name) const {
+    if (const Sprite* sprite = Find(name)) return *sprite;
+    throw std::out_of_range(fmt::format("there is no sprite \"{}\"", name));
+}
+
+std::vector<const Sprite*> SpriteCatalog::Group(std::string_view atlas) const {
+    auto sprites = All();
+    std::erase_if(sprites, [&](const Sprite* sprite) { return sprite->page->atlas != atlas; });
+    return sprites;
+}
+
+std::vector<const Sprite*> SpriteCatalog::All() const {
+    std::vector<const Sprite*> sprites;
+    for (const auto& [name, sprite] : _sprites) sprites.push_back(&sprite);
+    return sprites;
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/painter.h"
+#include "platform/render/sdl_handles.h"
+#include "platform/render/viewport.h"
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title;
+    int width = 540;  // a window too tall for the desktop shrinks to fit it
+    int height = 960;
+    bool offscreen = false;  // draws without a display
+    std::string iconSprite;
+    bool vsync = true;  // Draw waits for the display, if there is one
+};
+
+struct WindowEvent {
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        BackDown,
+        BackUp,
+        Minimized,
+        Restored,
+        CloseRequested
+    };
+
+    Type type{};
+    Vec2 point{};     // in canvas units
+    float wheel = 0;  // notches; positive is away from the player
+};
+
+// The game's resizable window. The SpriteCatalog and the Fonts that it draws from must outlive it.
+class Window {
+public:
+    using Picture = std::function<void(Painter&)>;
+
+    // Throws std::runtime_error when there is no display.
+    explicit Window(const WindowOptions& options);
+
+    Vec2 CanvasSize() const;
+    Vec2 ToCanvas(Vec2 windowPoint) const;
+    // Mouse and touch are one pointer, and Escape is the back key.
+    std::vector<WindowEvent> PollEvents();
+
+    void Draw(const Picture& picture);
+    // Writes a PNG file, or throws std::runtime_error.
+    void SaveScreenshot(const std::filesystem::path& path, const Picture& picture);
+    // Of the last frame.
+    int DrawCalls() const { return _painter.DrawCalls(); }
+
+private:
+    // Keeps SDL's video running.
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Vec2 Pixels() const;
+    void Render(const Picture& picture);
+
+    Video _video;
+    SdlPtr<SDL_Window> _window;
+    SdlPtr<SDL_Renderer> _renderer;
+    Painter _painter;
+    bool _minimized = false;
+};
+
+}  // namespace platform
