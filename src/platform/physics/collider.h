@@ -16,6 +16,12 @@ struct Circle {
 // From rim to rim; negative when they overlap.
 inline float Distance(Circle a, Circle b) { return glm::distance(a.center, b.center) - a.radius - b.radius; }
 
+// A unit vector; zero when the points are as good as one.
+inline Vec2 DirectionTo(Vec2 from, Vec2 to) {
+    const float distance = glm::distance(from, to);
+    return distance > 0.00001f ? (to - from) / distance : Vec2();
+}
+
 struct PhysicsMaterial {
     float friction = 0;
     float bounciness = 0;

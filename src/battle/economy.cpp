@@ -1,0 +1,69 @@
+// The fish that buy cats, and the kills and coins that a battle brings.
+
+#include <algorithm>
+
+#include "battle/game_manager.h"
+#include "battle/lineup.h"
+#include "battle/screen/ui_manager.h"
+#include "model/const.h"
+#include "model/user_manager.h"
+#include "model/utils.h"
+#include "platform/core/random.h"
+
+namespace battle {
+
+void GameManager::SetCPS() {
+    const UserData& user = Record();
+    _cost = IsNormalBattle() ? Utils::GetStartCost(user.GetTimeLine(), user.GetMyAge()) : Const::DUNGEON_START_COST;
+    _costPerSec = IsNormalBattle() ? Utils::GetCostPerSec(user.GetCostLevel()) : Const::DUNGEON_CPS;
+    _costMaxTime = 1 / _costPerSec;
+    if (user.GetTutorialStep() <= 1) ++_cost;
+    _cost += static_cast<int>(UserManager::Instance().GetStatMultiplier(STAT::INC_COST) * static_cast<float>(_cost));
+}
+
+void GameManager::AccrueCost(float elapsed) {
+    if (_cpsUpLeftTime > 0) {
+        _costTime += elapsed * _cpsUpValue;
+        _cpsUpLeftTime -= elapsed;
+    } else {
+        _costTime += elapsed;
+    }
+    if (_costTime < _costMaxTime) return;
+    AddCost(UserManager::Instance().GetStatMultiplier(STAT::BONUS_COST) >= Random::Game().Value() ? 2 : 1);
+    _costTime -= _costMaxTime;
+}
+
+void GameManager::SetCpsUpLeftTime(float time, float value) {
+    _cpsUpLeftTime = time;
+    _cpsUpValue = value + 1;
+    UIManager::Instance().CheckFishSpeedUp();
+}
+
+void GameManager::AddCost(int cost) {
+    _cost += cost;
+    UIManager::Instance().UpdateCostUI();
+}
+
+void GameManager::EnemyUnitKill(int unitIndex) {
+    if (_gameState == GAME_STATE::END) return;
+    if (!IsNormalBattle()) {
+        ++_enemyCount;
+        UIManager::Instance().UpdateEnemyCount();
+        if (_enemyCount == GetMaxEnemyCount()) EndGame(true);
+        return;
+    }
+    Record().GetQuest().CheckCount(QUEST_TYPE::KILL_ENEMY);
+    const std::vector<int>& units = _enemyAgeData.units;
+    const auto found = std::ranges::find(units, unitIndex);
+    const int slot = found == units.end() ? -1 : static_cast<int>(found - units.begin());
+    AddCoin(Utils::GetCoinPerEnemyKill(slot, Record().GetEnemyAge()));
+}
+
+void GameManager::AddCoin(LargeNumber amount) {
+    if (_gameState == GAME_STATE::END) return;
+    Record().GetQuest().CheckCount(QUEST_TYPE::EARN_COIN, amount);
+    _earnedCoin = _earnedCoin + amount;
+    UIManager::Instance().UpdateEarnedCoinText();
+}
+
+}  // namespace battle

@@ -1,0 +1,111 @@
+// The pause dialog, the result panel and the way back to the lobby.
+
+#include "battle/game_manager.h"
+#include "battle/lineup.h"
+#include "battle/screen/ui_manager.h"
+#include "model/user_manager.h"
+#include "model/utils.h"
+#include "shell/ads/ad_manager.h"
+#include "shell/dialogs/alert_dialog.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/items/boss_result_dialog.h"
+#include "shell/items/reward_item.h"
+#include "shell/scene_stack.h"
+#include "shell/sound/ts_manager.h"
+
+namespace battle {
+namespace {
+
+bool HasEarnedCoins() { return GameManager::Instance().GetEarnedCoin().ToDouble() > 0; }
+
+void LeaveFirstBattle() {
+    if (Record().GetTutorialStep() == 0) Record().SetTutorialStep(1);
+}
+
+}  // namespace
+
+void UIManager::OnApplicationPause(bool isPaused) {
+    if (isPaused && Record().GetTutorialStep() > 1 && !_isAdWatching) OnClickPause();
+}
+
+void UIManager::OnClickPause() {
+    if (!GameManager::IsPlaying()) return;
+    GameManager::Instance().SetGameState(GAME_STATE::PAUSE);
+    const float timeScale = Clock::TimeScale();
+    Clock::SetTimeScale(0);
+    OpenDialog<AlertDialog>(pauseDialogPrefab, DIALOG_TYPE::NOTICE)
+        .SetContent("", false, [this] { Quit(); }, [this, timeScale] { Resume(timeScale); });
+}
+
+// Time stops only from the next frame, so a last blow may have ended the battle behind the dialog. That end stands,
+// here and in Quit.
+void UIManager::Resume(float timeScale) {
+    GameManager& game = GameManager::Instance();
+    if (game.GetGameState() == GAME_STATE::PAUSE) game.SetGameState(GAME_STATE::PLAY);
+    Clock::SetTimeScale(timeScale);
+}
+
+void UIManager::Quit() {
+    Clock::SetTimeScale(1);
+    if (GameManager::Instance().GetGameState() == GAME_STATE::END) return;
+    LeaveFirstBattle();
+    GameManager::Instance().StopFighting();
+    if (IsNormalBattle() && HasEarnedCoins()) {
+        ShowResult();
+    } else {
+        OnClickExit();
+    }
+}
+
+Task<> UIManager::ShowResult() {
+    exitWithAdBtn->SetActive(Record().GetTutorialStep() != 0 && AdManager::Instance().IsAdLoaded() && HasEarnedCoins());
+    if (IsNormalBattle()) {
+        resultReward->SetCoin(GameManager::Instance().GetEarnedCoin());
+    } else {
+        resultReward->SetReward(Utils::GetDungeonReward(BattleKind(), UserManager::Instance().CurrentDungeonLv));
+    }
+    resultObj->SetActive(true);
+    if (BattleKind() == DUNGEON_TYPE::BOSS) co_await ShowBossDrop();
+    co_await Delay(150ms);
+    TSManager::Instance().PlaySfx("sfx_battle_end");
+}
+
+Task<> UIManager::ShowBossDrop() {
+    const std::vector<int> drop = GrantBossDrop();
+    const Ref<BossResultDialog> dialog = OpenDialog<BossResultDialog>("boss_result_dialog", DIALOG_TYPE::NOTICE);
+    dialog->SetData(drop);
+    co_await NextFrame();
+    if (dialog) dialog->Show();
+}
+
+void UIManager::OnClickExit() {
+    if (std::exchange(_exit, true)) return;
+    LeaveFirstBattle();
+    Exit(1);
+}
+
+void UIManager::OnClickExitWithAd() {
+    if (std::exchange(_exit, true)) return;
+    const auto onClosed = [this](bool isRewarded) {
+        _exit = isRewarded;
+        if (!isRewarded) return;
+        LeaveFirstBattle();
+        Exit(2 + UserManager::Instance().GetStatMultiplier(STAT::INC_AD_REWARD));
+    };
+    AdManager::Instance().ShowAd("인게임 - 보상2배", WhileAlive(this, onClosed));
+}
+
+void UIManager::Exit(float rewardRatio) {
+    UserManager& users = UserManager::Instance();
+    SceneStack::Instance().Clear();
+    if (IsNormalBattle()) {
+        if (HasEarnedCoins()) users.IsShowCoinParticleMain = true;
+        Record().AddCoin((GameManager::Instance().GetEarnedCoin() * rewardRatio).ToDouble());
+    } else {
+        SceneStack::Instance().Push(MAIN_SCENE);
+    }
+    users.Save();
+    LoadScene(IsNormalBattle() ? MAIN_SCENE : DUNGEON_SCENE);
+}
+
+}  // namespace battle
