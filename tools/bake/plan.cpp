@@ -23,8 +23,9 @@ Hash HashFiles(const std::vector<fs::path>& files, Hash hash = {}) {
 void PlanAtlases(const fs::path& art, Hash baker, std::vector<Job>& jobs) {
     for (const auto& [name, drawings] : ReadArt(art)) {
         Hash inputs = baker;
-        for (const Drawing& drawing : drawings)
+        for (const Drawing& drawing : drawings) {
             inputs.Add(drawing.name).Add(std::to_string(drawing.density)).Add(*drawing.library);
+        }
         jobs.push_back({"atlases/" + name, inputs, [name, drawings] { return BakeAtlas(name, drawings); }});
     }
 }

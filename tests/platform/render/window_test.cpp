@@ -1,0 +1,197 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "support/tiny_project.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color GREEN{0, 1, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+constexpr Rect EVERYWHERE{{-2000, -2000}, {2000, 2000}};
+// Wider than the canvas, which covers 360 by 640 of them.
+constexpr Vec2 PIXELS{400, 640};
+
+// The flag is red above blue. The frame is red round a blue middle.
+constexpr const char* ART = R"(
+<symbol id='flag' viewBox='-10 -30 40 40'><path d='M-10-30h40v40h-40z' fill='#00f'/><path class='red' d='M-10-30h40v20h-40z'/></symbol>
+<symbol id='frame' viewBox='0 0 80 80' data-slice='20 30 20 20'><path class='red' d='M0 0h80v80H0z'/><path d='M16 26h48v38H16z' fill='#00f'/></symbol>
+<symbol id='dot' viewBox='0 0 16 16'><circle cx='8' cy='8' r='5' fill='#fff'/></symbol>
+<symbol id='backdrop' viewBox='0 0 400 400'><path class='red' d='M0 0h400v400H0z'/></symbol>)";
+
+struct Probe {
+    Vec2 point;
+    Color color;
+};
+
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        project.WriteArt("test", ART);
+        project.Bake();
+        sprites.emplace(project.Baked());
+        fonts.emplace(project.Baked());
+        window.emplace(
+            WindowOptions{.width = int(PIXELS.x), .height = int(PIXELS.y), .offscreen = true, .iconSprite = "flag"});
+    }
+
+    // The screen after drawing on green.
+    std::vector<SDL_Color> Shoot(const Window::Picture& picture) {
+        window->SaveScreenshot(project.Path("shot.png"), [&](Painter& painter) {
+            painter.Fill(EVERYWHERE, {.color = GREEN});
+            picture(painter);
+        });
+        const auto shot = LoadPicture(project.Path("shot.png"));
+        const auto* first = static_cast<const SDL_Color*>(shot->pixels);
+        return {first, first + shot->w * shot->h};
+    }
+
+    static void Expect(const std::vector<SDL_Color>& shot, std::initializer_list<Probe> probes) {
+        for (const auto& [point, color] : probes) {
+            const glm::ivec2 at(CanvasToPixels(PIXELS) * point);
+            const SDL_Color found = shot.at(at.y * int(PIXELS.x) + at.x);
+            EXPECT_THAT((std::array{found.r / 255.0f, found.g / 255.0f, found.b / 255.0f}),
+                        testing::Pointwise(testing::FloatNear(0.02f), std::array{color.r, color.g, color.b}))
+                << "at " << point.x << ", " << point.y;
+        }
+    }
+
+    static Paint At(Vec2 position, float scale = 1) { return {Affine::From(position, 0, Vec2(scale))}; }
+
+    TinyProject project;
+    std::optional<SpriteCatalog> sprites;
+    std::optional<Fonts> fonts;
+    std::optional<Window> window;
+};
+
+TEST(Canvas, FollowsTheWindowWithinItsLimits) {
+    EXPECT_EQ(CanvasSizeFor({1920, 1080}), Vec2(720, 1280));
+    EXPECT_EQ(CanvasSizeFor({540, 1080}), Vec2(720, 1440));
+    EXPECT_EQ(CanvasSizeFor({300, 1080}), Vec2(720, 1600));
+    EXPECT_EQ(CanvasSizeFor({0, 0}), Vec2(720, 1280));
+}
+
+TEST_F(WindowTest, TheCatalogKnowsPivotsAndPages) {
+    EXPECT_EQ(sprites->Get("sheet[flag]").bounds, (Rect{{-10, -10}, {30, 30}}));
+    EXPECT_TRUE(sprites->Get("backdrop").page->opaque);
+    EXPECT_FALSE(sprites->Get("flag").page->opaque);
+    EXPECT_EQ(sprites->Group("test").size(), 4);
+    EXPECT_THROW(sprites->Get("flags"), std::out_of_range);
+}
+
+TEST_F(WindowTest, ASpriteIsUprightAndCleanToItsEdgesAtEveryLevel) {
+    const Sprite& flag = sprites->Get("flag");
+    for (const float side : {24.0f, 60.0f, 300.0f}) {
+        Expect(Shoot([&](Painter& painter) { painter.Draw(flag, {{}, Vec2(side)}, {}); }),
+               {{{1, 1}, BLUE}, {Vec2(side - 1), RED}, {{-1, 1}, GREEN}, {Vec2(side + 1), GREEN}});
+    }
+}
+
+TEST_F(WindowTest, AnEnlargedShapeHasNoDarkFringe) {
+    const auto shot = Shoot([&](Painter& painter) { painter.Draw(sprites->Get("dot"), {{}, Vec2(300)}, {}); });
+    EXPECT_EQ(std::ranges::count_if(shot, [](SDL_Color pixel) { return pixel.g < 250; }), 40 * 640) << "only the bars";
+}
+
+TEST_F(WindowTest, MaterialsAndFading) {
+    for (const auto& [paint, color] : {std::pair{Paint{.material = Material::Grey}, Color{0.3f, 0.3f, 0.3f}},
+                                       {{.material = Material::Flash}, WHITE},
+                                       {{.material = Material::Additive}, {1, 1, 0}},
+                                       {{.color = WHITE.WithAlpha(0.5f)}, {0.5f, 0.5f, 0}}}) {
+        Expect(Shoot([&](Painter& painter) { painter.Draw(sprites->Get("backdrop"), EVERYWHERE, paint); }),
+               {{{}, color}});
+    }
+}
+
+TEST_F(WindowTest, SlicesKeepTheirBordersAndTilesTheirSize) {
+    const auto shot = Shoot([&](Painter& painter) {
+        painter.DrawSliced(sprites->Get("frame"), {{}, {300, 300}}, {});
+        painter.DrawSliced(sprites->Get("frame"), {{}, {20, 300}}, At({-100, 0}));
+        painter.DrawTiled(sprites->Get("flag"), {{}, {100, 50}}, At({0, -200}));
+    });
+    Expect(shot, {{{11, 150}, RED}, {{21, 150}, BLUE}, {{150, 21}, BLUE}, {{150, 279}, RED}, {{150, 269}, BLUE}});
+    Expect(shot, {{{-90, 295}, RED}, {{-90, 280}, BLUE}, {{-77, 150}, GREEN}});
+    Expect(shot, {{{95, -155}, RED}, {{95, -180}, BLUE}, {{95, -197}, RED}, {{105, -155}, GREEN}, {{5, -205}, GREEN}});
+}
+
+TEST_F(WindowTest, ClipsIntersectAndAHoleStaysOpen) {
+    const auto shot = Shoot([&](Painter& painter) {
+        painter.PushClip({{0, 0}, {200, 200}});
+        painter.PushClip({{100, 100}, {300, 300}});
+        painter.Fill(EVERYWHERE, {.color = RED});
+        painter.PushClip({{-50, -50}, {50, 50}});
+        painter.Fill(EVERYWHERE, {.color = BLUE});
+        for (int i = 0; i < 3; ++i) painter.PopClip();
+        painter.DrawHole({{-300, -600}, {300, -100}}, {100, -300}, 80, {.color = BLUE});
+    });
+    Expect(shot, {{{150, 150}, RED}, {{25, 25}, GREEN}, {{250, 250}, GREEN}});
+    Expect(shot, {{{175, -300}, GREEN}, {{185, -300}, BLUE}, {{-295, -595}, BLUE}, {{0, -95}, GREEN}});
+}
+
+TEST_F(WindowTest, SpritesOfAPageShareACallAndHiddenOnesCostNone) {
+    window->Draw([&](Painter& painter) {
+        for (int i = 0; i < 100; ++i) {
+            const Sprite& sprite = sprites->Get(i % 2 ? "dot" : "flag");
+            painter.Draw(sprite, sprite.bounds, At(Vec2(i), i % 2 ? 0.5f : 1));
+            painter.Draw(sprites->Get("backdrop"), sprite.bounds, At({500, 0}));
+        }
+    });
+    EXPECT_EQ(window->DrawCalls(), 1);
+}
+
+TEST_F(WindowTest, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
+    const TextLayout bar = LayOutText("I", {.size = 200, .color = RED, .outline = 12, .outlineColor = BLUE}, {});
+    const auto shot = Shoot([&](Painter& painter) {
+        painter.DrawText(bar, At({-200, 400}));
+        for (char32_t syllable = U'가'; syllable < U'가' + 400; ++syllable) {
+            painter.DrawText({.letters = {{{syllable}}}, .style = {.size = 380}}, At({-200, -500}));
+        }
+        painter.DrawText(bar, At({200, 400}));
+    });
+    for (const float x : {-200.0f, 200.0f}) Expect(shot, {{{x, 400}, RED}, {{x, 480}, BLUE}, {{x, 495}, GREEN}});
+}
+
+TEST_F(WindowTest, PagesAreFreedWhenIdleOrBeyondTheBudget) {
+    const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32), "make a surface");
+    const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "make a renderer");
+    PageTextures pages(*renderer, 1'000'000);
+    PageTextures::Time now;
+    const auto frame = [&](std::chrono::seconds later, std::initializer_list<const char*> names) {
+        for (const char* name : names) pages.Get(*sprites->Get(name).page, 0, Material::Default);
+        pages.EndFrame(now += later);
+        return pages.Bytes();
+    };
+
+    const size_t small = frame(1s, {"flag"});
+    EXPECT_GT(frame(1s, {"flag", "backdrop"}), 1'000'000) << "what is on screen stays, whatever the budget";
+    EXPECT_EQ(frame(1s, {"flag"}), small);
+    EXPECT_EQ(frame(1s, {}), small);
+    EXPECT_EQ(frame(PageTextures::KEPT_FOR, {}), 0);
+}
+
+TEST_F(WindowTest, EventsArriveInCanvasUnitsWithoutTheNoise) {
+    window->PollEvents();
+    const auto windowEvent = [](Uint8 what) { return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = what}}; };
+    for (SDL_Event event :
+         {SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 20}},
+          SDL_Event{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_RIGHT}},
+          SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
+          SDL_Event{.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_ESCAPE}}}, windowEvent(SDL_WINDOWEVENT_RESTORED),
+          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_MAXIMIZED)}) {
+        SDL_PushEvent(&event);
+    }
+
+    const std::vector<WindowEvent> events = window->PollEvents();
+    std::vector<WindowEvent::Type> types;
+    for (const WindowEvent& event : events) types.push_back(event.type);
+    using enum WindowEvent::Type;
+    ASSERT_THAT(types, testing::ElementsAre(PointerDown, BackUp, Minimized, Restored));
+    EXPECT_EQ(events[0].point, Vec2(-360, 640));
+}
+
+}  // namespace
+}  // namespace platform
