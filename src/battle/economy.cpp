@@ -5,20 +5,21 @@
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
-#include "model/const.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
 #include "platform/core/random.h"
+#include "model/record/user_manager.h"
+#include "model/constants.h"
+#include "model/rules/summon_costs.h"
+#include "model/rules/prices.h"
 
 namespace battle {
 
 void GameManager::SetCPS() {
-    const UserData& user = Record();
+    const UserData& user = User();
     _cost = IsNormalBattle() ? Utils::GetStartCost(user.GetTimeLine(), user.GetMyAge()) : Const::DUNGEON_START_COST;
     _costPerSec = IsNormalBattle() ? Utils::GetCostPerSec(user.GetCostLevel()) : Const::DUNGEON_CPS;
     _costMaxTime = 1 / _costPerSec;
     if (user.GetTutorialStep() <= 1) ++_cost;
-    _cost += static_cast<int>(UserManager::Instance().GetStatMultiplier(STAT::INC_COST) * static_cast<float>(_cost));
+    _cost += static_cast<int>(UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_COST) * static_cast<float>(_cost));
 }
 
 void GameManager::AccrueCost(float elapsed) {
@@ -29,7 +30,7 @@ void GameManager::AccrueCost(float elapsed) {
         _costTime += elapsed;
     }
     if (_costTime < _costMaxTime) return;
-    AddCost(UserManager::Instance().GetStatMultiplier(STAT::BONUS_COST) >= Random::Game().Value() ? 2 : 1);
+    AddCost(UserManager::Instance().GetStatMultiplier(STAT_TYPE::BONUS_COST) >= Random::Game().Value() ? 2 : 1);
     _costTime -= _costMaxTime;
 }
 
@@ -52,17 +53,17 @@ void GameManager::EnemyUnitKill(int unitIndex) {
         if (_enemyCount == GetMaxEnemyCount()) EndGame(true);
         return;
     }
-    Record().GetQuest().CheckCount(QUEST_TYPE::KILL_ENEMY);
+    User().GetQuest().CheckCount(QUEST_TYPE::KILL_ENEMY);
     const std::vector<int>& units = _enemyAgeData.units;
     const auto found = std::ranges::find(units, unitIndex);
     const int slot = found == units.end() ? -1 : static_cast<int>(found - units.begin());
-    AddCoin(Utils::GetCoinPerEnemyKill(slot, Record().GetEnemyAge()));
+    AddCoin(Utils::GetCoinPerEnemyKill(slot, User().GetEnemyAge()));
 }
 
 void GameManager::AddCoin(LargeNumber amount) {
     if (_gameState == GAME_STATE::END) return;
-    Record().GetQuest().CheckCount(QUEST_TYPE::EARN_COIN, amount);
-    _earnedCoin = _earnedCoin + amount;
+    User().GetQuest().CheckCount(QUEST_TYPE::EARN_COIN, amount);
+    _earnedCoin += amount;
     UIManager::Instance().UpdateEarnedCoinText();
 }
 

@@ -3,12 +3,12 @@
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
-#include "model/const.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
 #include "platform/anim/tween.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/sound/ts_manager.h"
+#include "model/record/user_manager.h"
+#include "model/constants.h"
+#include "model/rules/dungeons.h"
 
 namespace battle {
 namespace {
@@ -28,7 +28,7 @@ void Collapse(Base& base) {
 
 // Only a win against the highest age opens the next.
 void AdvanceEnemyAge() {
-    UserData& user = Record();
+    UserData& user = User();
     if (user.GetMaxEnemyAge() != user.GetEnemyAge() + 1) return;
     user.SetEnemyAge(user.GetEnemyAge() + 1);
     user.SetMaxEnemyAge(user.GetMaxEnemyAge() + 1);
@@ -40,7 +40,7 @@ void WinDungeon(DUNGEON_TYPE kind) {
     if (kind != DUNGEON_TYPE::BOSS) users.SaveReaward(Utils::GetDungeonReward(kind, users.CurrentDungeonLv));
     if (kind == DUNGEON_TYPE::CANDY) users.IsShowGemParticleDungeon = true;
 
-    UserData& user = Record();
+    UserData& user = User();
     const int level = user.GetDungeonLevel(kind);
     if (level == user.GetDungeonMaxLevel(kind) && level < Const::DUNGEON_MAX_LV) {
         user.SetDungeonLevel(kind, level + 1);

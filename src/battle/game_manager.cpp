@@ -5,14 +5,14 @@
 #include "battle/lineup.h"
 #include "battle/pool_manager.h"
 #include "battle/screen/ui_manager.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/stage.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/sound/ts_manager.h"
 #include "shell/sprites/sp_manager.h"
+#include "model/record/user_manager.h"
+#include "model/record/events.h"
 
 namespace battle {
 namespace {
@@ -79,7 +79,7 @@ Task<> GameManager::PrepareGame() {
 
 void GameManager::LoadWaves(DUNGEON_TYPE kind) {
     std::string key = _enemyAgeData.wave_key;
-    if (kind != DUNGEON_TYPE::DEFAULT) key = Replace(key, "{index}", std::to_string(Record().GetMyDungeonAge(kind)));
+    if (kind != DUNGEON_TYPE::DEFAULT) key = Replace(key, "{index}", std::to_string(User().GetMyDungeonAge(kind)));
     _waveData = LoadWaveData(key);
 }
 
@@ -112,14 +112,14 @@ void GameManager::StartGame() {
 Task<> GameManager::CheckAd() {
     if (!IsNormalBattle()) co_return;
     co_await Delay(1000ms);
-    if (Record().GetTutorialStep() == 0) co_return;
+    if (User().GetTutorialStep() == 0) co_return;
     AdManager::Instance().TryLoadAd(WhileAlive(this, [] { UIManager::Instance().ShowAdIcon(); }), {});
 }
 
 Task<> GameManager::CheckBoost() {
-    while (Record().GetTutorialStep() > 2) {
-        const bool isBoosted = Record().GetLeftBoostTime() > 0;
-        if (isBoosted) Record().AddLeftBoostTime(-1);
+    while (User().GetTutorialStep() > 2) {
+        const bool isBoosted = User().GetLeftBoostTime() > 0;
+        if (isBoosted) User().AddLeftBoostTime(-1);
         Clock::SetTimeScale(isBoosted ? BOOSTED_TIME_SCALE : 1);
 
         co_await UnscaledDelay(1s);
@@ -144,8 +144,8 @@ Task<> GameManager::PrepareProjectile() {
 
 void GameManager::SendBattleEvents(std::string_view stage, DUNGEON_TYPE kind) {
     const std::string event = fmt::format("{}_game_{}", stage, ToLower(EnumName(kind)));
-    Utils::SendEvent(event + "_first", {}, true);
-    Utils::SendEvent(event, {}, false);
+    Utils::SendEvent(event + "_first", Utils::NO_PARAMETER, true);
+    Utils::SendEvent(event);
 }
 
 }  // namespace battle

@@ -1,28 +1,39 @@
 #include "battle/lineup.h"
 
-#include "model/const.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
+#include "model/record/user_manager.h"
+#include "model/constants.h"
+#include "model/rules/summon_costs.h"
+#include "model/rules/dungeons.h"
+
 
 namespace battle {
+namespace {
+
+AgeData AgeOfTimeLine(int age) {
+    const RowPtr<AgeData> row = UserManager::Instance().GetAgeListFromTimeLine().at(age);
+    if (!row) throw std::out_of_range("an age of this time line has no row");
+    return *row;
+}
+
+}  // namespace
 
 DUNGEON_TYPE BattleKind() { return UserManager::Instance().CurrentDungeonType; }
 
 AgeData OwnAge(DUNGEON_TYPE kind) {
-    if (kind != DUNGEON_TYPE::DEFAULT) return Tables().AgeDataMap.at(Utils::GetMyDungeonIndex(kind));
-    return UserManager::Instance().GetAgeListFromTimeLine().at(Record().GetMyAge());
+    if (kind != DUNGEON_TYPE::DEFAULT) return *AgeData::Get(Utils::GetMyDungeonIndex(kind));
+    return AgeOfTimeLine(User().GetMyAge());
 }
 
 AgeData EnemyAge(DUNGEON_TYPE kind) {
-    if (kind != DUNGEON_TYPE::DEFAULT) return Tables().AgeDataMap.at(Utils::GetEnemyDungeonIndex(kind));
-    return UserManager::Instance().GetAgeListFromTimeLine().at(Record().GetEnemyAge());
+    if (kind != DUNGEON_TYPE::DEFAULT) return *AgeData::Get(Utils::GetEnemyDungeonIndex(kind));
+    return AgeOfTimeLine(User().GetEnemyAge());
 }
 
-UnitData UnitRow(int unitIndex) { return Tables().UnitDataMap.at(unitIndex); }
+UnitData UnitRow(int unitIndex) { return *UnitData::Get(unitIndex); }
 
 int SummonCost(int slot) {
     if (!IsNormalBattle()) return Const::DUNGEON_SUMMON_COST.at(slot);
-    return Utils::GetUnitSummonCost(slot, Record().GetTimeLine(), Record().GetMyAge());
+    return Utils::GetUnitSummonCost(slot, User().GetTimeLine(), User().GetMyAge());
 }
 
 }  // namespace battle

@@ -1,7 +1,7 @@
 #include "battle/pool_manager.h"
 
-#include "model/utils.h"
 #include "platform/scene/stage.h"
+#include "model/text/asset_keys.h"
 
 namespace battle {
 namespace {

@@ -3,8 +3,6 @@
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/dialogs/alert_dialog.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -12,20 +10,23 @@
 #include "shell/items/reward_item.h"
 #include "shell/scene_stack.h"
 #include "shell/sound/ts_manager.h"
+#include "model/record/user_manager.h"
+#include "model/rules/draws.h"
+#include "model/rules/dungeons.h"
 
 namespace battle {
 namespace {
 
-bool HasEarnedCoins() { return GameManager::Instance().GetEarnedCoin().ToDouble() > 0; }
+bool HasEarnedCoins() { return GameManager::Instance().GetEarnedCoin() > 0; }
 
 void LeaveFirstBattle() {
-    if (Record().GetTutorialStep() == 0) Record().SetTutorialStep(1);
+    if (User().GetTutorialStep() == 0) User().SetTutorialStep(1);
 }
 
 }  // namespace
 
 void UIManager::OnApplicationPause(bool isPaused) {
-    if (isPaused && Record().GetTutorialStep() > 1 && !_isAdWatching) OnClickPause();
+    if (isPaused && User().GetTutorialStep() > 1 && !_isAdWatching) OnClickPause();
 }
 
 void UIManager::OnClickPause() {
@@ -58,7 +59,7 @@ void UIManager::Quit() {
 }
 
 Task<> UIManager::ShowResult() {
-    exitWithAdBtn->SetActive(Record().GetTutorialStep() != 0 && AdManager::Instance().IsAdLoaded() && HasEarnedCoins());
+    exitWithAdBtn->SetActive(User().GetTutorialStep() != 0 && AdManager::Instance().IsAdLoaded() && HasEarnedCoins());
     if (IsNormalBattle()) {
         resultReward->SetCoin(GameManager::Instance().GetEarnedCoin());
     } else {
@@ -71,7 +72,7 @@ Task<> UIManager::ShowResult() {
 }
 
 Task<> UIManager::ShowBossDrop() {
-    const std::vector<int> drop = GrantBossDrop();
+    const std::vector<int> drop = Utils::GrantBossEquipment();
     const Ref<BossResultDialog> dialog = OpenDialog<BossResultDialog>("boss_result_dialog", DIALOG_TYPE::NOTICE);
     dialog->SetData(drop);
     co_await NextFrame();
@@ -90,7 +91,7 @@ void UIManager::OnClickExitWithAd() {
         _exit = isRewarded;
         if (!isRewarded) return;
         LeaveFirstBattle();
-        Exit(2 + UserManager::Instance().GetStatMultiplier(STAT::INC_AD_REWARD));
+        Exit(2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD));
     };
     AdManager::Instance().ShowAd("인게임 - 보상2배", WhileAlive(this, onClosed));
 }
@@ -100,7 +101,7 @@ void UIManager::Exit(float rewardRatio) {
     SceneStack::Instance().Clear();
     if (IsNormalBattle()) {
         if (HasEarnedCoins()) users.IsShowCoinParticleMain = true;
-        Record().AddCoin((GameManager::Instance().GetEarnedCoin() * rewardRatio).ToDouble());
+        User().AddCoin((GameManager::Instance().GetEarnedCoin() * rewardRatio).ToDouble());
     } else {
         SceneStack::Instance().Push(MAIN_SCENE);
     }

@@ -4,15 +4,17 @@
 
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
-#include "model/const.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/etc_manager.h"
 #include "shell/items/reward_item.h"
 #include "shell/items/skill_slot.h"
 #include "shell/sound/ts_manager.h"
 #include "shell/widgets/tutorial.h"
+#include "model/record/user_manager.h"
+#include "model/constants.h"
+#include "model/record/events.h"
+#include "model/text/alphabetic_notation.h"
+#include "platform/core/terms.h"
 
 namespace battle {
 namespace {
@@ -50,8 +52,8 @@ void UIManager::Start() {
     bossDungeonInfoFrameObj->SetActive(kind == DUNGEON_TYPE::BOSS);
     storyDungeonInfoFrameObj->SetActive(kind == DUNGEON_TYPE::STORY);
 
-    const int tutorialStep = Record().GetTutorialStep();
-    if (tutorialStep > 2) boostBtn->SetActive(Record().GetLeftBoostTime() > 0 || AdManager::Instance().IsAdLoaded());
+    const int tutorialStep = User().GetTutorialStep();
+    if (tutorialStep > 2) boostBtn->SetActive(User().GetLeftBoostTime() > 0 || AdManager::Instance().IsAdLoaded());
     heroBtn->SetShown(UserManager::Instance().GetMyIndex() >= Const::HERO_OPEN_LV);
     pauseBtn->SetActive(tutorialStep != 0);
     _isTutorialDone = tutorialStep != 0;
@@ -59,12 +61,12 @@ void UIManager::Start() {
 
 void UIManager::Init() {
     for (int slot = 0; const Ref<Card>& card : _cardList) {
-        const bool isOpen = !IsNormalBattle() || Record().IsUnLockUnit(slot);
+        const bool isOpen = !IsNormalBattle() || UserManager::Instance().IsUnLockUnit(slot);
         card->SetShown(isOpen);
         if (isOpen) RunGuarded([&] { card->Init(); });
         ++slot;
     }
-    skillSlotCanvas->SetActive(Record().GetSkillSlotCount() > 0);
+    skillSlotCanvas->SetActive(User().GetSkillSlotCount() > 0);
     for (const Ref<SkillSlot>& slot : _skillSlotList) slot->SetOnClickSlot([this](int index) { OnClickSkill(index); });
 }
 
@@ -90,12 +92,12 @@ void UIManager::OnClickCard(int unitIndex) {
 
 // The very first battle stands still until the player has sent out a cat.
 void UIManager::CheckTutorial() {
-    if (_isTutorialDone || Record().GetTutorialStep() != 0) return;
+    if (_isTutorialDone || User().GetTutorialStep() != 0) return;
     if (GameManager::Instance().GetCost() != _cardList.at(0)->GetNeedCost()) return;
     Clock::SetTimeScale(0);
     tutorial->SetShown(true);
     TSManager::Instance().PlaySfx("sfx_tutorial_01");
-    Utils::SendEvent("tutorial_0", {}, true);
+    Utils::SendEvent("tutorial_0", Utils::NO_PARAMETER, true);
 }
 
 void UIManager::EndTutorial() {

@@ -2,10 +2,12 @@
 
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
 #include "platform/render/camera.h"
 #include "shell/sound/ts_manager.h"
+#include "model/record/user_manager.h"
+#include "model/text/alphabetic_notation.h"
+#include "model/rules/scaling.h"
+#include "model/rules/prices.h"
 
 namespace battle {
 namespace {
@@ -31,9 +33,9 @@ void Base::Init(bool isEnemy) {
 }
 
 LargeNumber Base::GetMaxHp() const {
-    const UserData& user = Record();
+    const UserData& user = User();
     if (_isEnemy) return Utils::GetEnemyBaseHp(user.GetTimeLine(), user.GetEnemyAge());
-    if (!IsNormalBattle()) return LargeNumber(DUNGEON_BASE_HP) * _baseHpMultiplier;
+    if (!IsNormalBattle()) return DUNGEON_BASE_HP * _baseHpMultiplier;
     return Utils::GetMyBaseHp(user.GetBaseLevel(), user.GetMyAge()) * _baseHpMultiplier;
 }
 
@@ -61,9 +63,9 @@ void Base::UpdateHpBar() {
 }
 
 std::string Base::GetHpString() {
-    if (_leftHp.ToDouble() < 0) _leftHp = {};
+    if (_leftHp < 0) _leftHp = {};
     // The letter notation has no letter for so little.
-    return ToAlphabet(_leftHp.ToDouble() < 0.01 ? LargeNumber() : _leftHp);
+    return ToAlphabet(_leftHp < 0.01 ? LargeNumber() : _leftHp);
 }
 
 void Base::SetState(UNIT_STATE state) {
@@ -76,7 +78,7 @@ Task<> Base::Hit(LargeNumber dmg) {
         Camera::Instance().StopShaking();
         Camera::Instance().Shake(0);
     } else if (IsNormalBattle()) {
-        GameManager::Instance().AddCoin(Utils::GetCoinsPerBaseHit(dmg, Record().GetTimeLine(), Record().GetEnemyAge()));
+        GameManager::Instance().AddCoin(Utils::GetCoinsPerBaseHit(dmg, User().GetTimeLine(), User().GetEnemyAge()));
     }
     TSManager::Instance().PlayOneTime("sfx_tower_hit");
     co_await Unit::Hit(dmg);

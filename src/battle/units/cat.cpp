@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "battle/game_manager.h"
-#include "model/utils.h"
+#include "model/text/asset_keys.h"
 
 namespace battle {
 namespace {
@@ -91,7 +91,7 @@ std::string Cat::GetAttackAnimKey() const {
 void Cat::AddStatusValue(UNIT_STATUS statType, float value) {
     _status->AddStatusValue(statType, value);
     if (statType != UNIT_STATUS::HP) return;
-    _leftHp = _leftHp + GetMaxHp() * value;
+    _leftHp += GetMaxHp() * value;
     UpdateHpBar();
 }
 

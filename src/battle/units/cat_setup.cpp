@@ -4,10 +4,11 @@
 #include "battle/lineup.h"
 #include "battle/units/cat.h"
 #include "battle/units/rig.h"
-#include "model/const.h"
-#include "model/user_manager.h"
-#include "model/utils.h"
 #include "platform/core/random.h"
+#include "model/record/user_manager.h"
+#include "model/constants.h"
+#include "model/text/asset_keys.h"
+#include "model/rules/scaling.h"
 
 namespace battle {
 namespace {
@@ -33,9 +34,15 @@ SPAWN_DIRECTION LaneTowardsMiddle(float y) {
     return offset < -0.15f ? SPAWN_DIRECTION::UP : SPAWN_DIRECTION::CENTER;
 }
 
+// 0 for an empty slot.
+int WornIn(const char* slot) {
+    const auto& worn = User().GetHeroCatEquipments();
+    return worn.contains(slot) ? worn.at(slot) : 0;
+}
+
 UnitData CarrierOf(const std::string& weaponKey) {
-    for (const UnitData& row : Tables().UnitDataList) {
-        if (row.weapon_key == weaponKey) return row;
+    for (const RowPtr<UnitData>& row : UnitData::List()) {
+        if (row->weapon_key == weaponKey) return *row;
     }
     throw std::out_of_range("no unit carries " + weaponKey);
 }
@@ -56,7 +63,7 @@ void Cat::InitCat(const UnitData& data, bool isEnemy, float AdditionalMultiplier
 }
 
 void Cat::SetMultipliers(bool isEnemy, float AdditionalMultiplier) {
-    const UserData& user = Record();
+    const UserData& user = User();
     const DUNGEON_TYPE kind = BattleKind();
     if (!isEnemy) {
         const int age = IsNormalBattle() ? user.GetMyAge() : 0;
@@ -73,17 +80,17 @@ void Cat::SetMultipliers(bool isEnemy, float AdditionalMultiplier) {
 }
 
 void Cat::InitHero() {
-    const int age = IsNormalBattle() ? Record().GetMyAge() : 1;
+    const int age = IsNormalBattle() ? User().GetMyAge() : 1;
     _hpMultiplier = Utils::GetMyHpMultiPlier(age, true);
     _atkMultiplier = Utils::GetMyAtkMultiPlier(age, true);
-    if (const float upgrade = UserManager::Instance().GetStatMultiplier(STAT::UPGRADE_HERO); upgrade > 0) {
-        _hpMultiplier = _hpMultiplier + _hpMultiplier * upgrade;
-        _atkMultiplier = _atkMultiplier + _atkMultiplier * upgrade;
+    if (const float upgrade = UserManager::Instance().GetStatMultiplier(STAT_TYPE::UPGRADE_HERO); upgrade > 0) {
+        _hpMultiplier += _hpMultiplier * upgrade;
+        _atkMultiplier += _atkMultiplier * upgrade;
     }
 
-    const int weapon = Record().GetHeroEquipment(Const::HERO_WEAPON);
-    SetCat(Record().GetHeroEquipment(Const::HERO_CAT));
-    SetHat(Record().GetHeroEquipment(Const::HERO_HAT));
+    const int weapon = WornIn(Const::HERO_WEAPON);
+    SetCat(WornIn(Const::HERO_CAT));
+    SetHat(WornIn(Const::HERO_HAT));
     SetWeapon(weapon);
 
     // The hero fights in the manner of the unit whose weapon it holds.
@@ -138,7 +145,7 @@ SPAWN_DIRECTION Cat::ChooseLane() const {
 }
 
 void Cat::AfterReset() {
-    if (!_isEnemy) AddStatusValue(UNIT_STATUS::MVS, UserManager::Instance().GetStatMultiplier(STAT::MVS));
+    if (!_isEnemy) AddStatusValue(UNIT_STATUS::MVS, UserManager::Instance().GetStatMultiplier(STAT_TYPE::MVS));
     Unit::AfterReset();
 }
 

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "model/utils.h"
 #include "platform/render/sprite_renderer.h"
 #include "shell/scene_utils.h"
+#include "model/text/asset_keys.h"
 
 namespace battle {
 namespace {
@@ -49,12 +49,12 @@ void Rig::ShowBowParts(bool isShown) const {
 std::string FurKey(const std::string& spriteId) { return fmt::format("Cat_{:02}", std::stoi(spriteId)); }
 
 std::string KeyOfEquipment(int dataIndex) {
-    const EquipmentData* row = FindEquipment(dataIndex);
+    const RowPtr<EquipmentData> row = EquipmentData::Find(dataIndex);
     return row ? row->key : "";
 }
 
 WeaponLook WeaponOfEquipment(int dataIndex) {
-    const EquipmentData* row = FindEquipment(dataIndex);
+    const RowPtr<EquipmentData> row = EquipmentData::Find(dataIndex);
     return row ? WeaponLook{Utils::GetTypeString(*row), row->key} : DEFAULT_WEAPON;
 }
 

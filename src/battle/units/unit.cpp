@@ -5,8 +5,8 @@
 #include "battle/game_manager.h"
 #include "battle/pool_manager.h"
 #include "battle/screen/ui_manager.h"
-#include "model/user_manager.h"
 #include "platform/core/random.h"
+#include "model/record/user_manager.h"
 
 namespace battle {
 
@@ -55,19 +55,19 @@ void Unit::SetState(UNIT_STATE state) {
 }
 
 void Unit::Hit(const Unit& from) {
-    if (!_isEnemy && UserManager::Instance().GetStatMultiplier(STAT::AVD) > Random::Game().Value()) return;
+    if (!_isEnemy && UserManager::Instance().GetStatMultiplier(STAT_TYPE::AVD) > Random::Game().Value()) return;
     Hit(from.GetDamage());
 }
 
 Task<> Unit::Hit(LargeNumber dmg) {
     if (!_isInit || IsDead()) co_return;
-    _leftHp = _leftHp - dmg;
-    if (_leftHp.ToDouble() < 0) _leftHp = {};
+    _leftHp -= dmg;
+    if (_leftHp < 0) _leftHp = {};
     _hitEffect->Flash(100ms);
     // A boss has the bar at the top of the screen instead.
     if (!_hpBar && _unitType != UNIT_TYPE::BOSS) co_await InitHpBar();
     UpdateHpBar();
-    if (_leftHp.ToDouble() <= 0) SetState(UNIT_STATE::DEAD);
+    if (_leftHp <= 0) SetState(UNIT_STATE::DEAD);
     PlayHitSfx();
 }
 
@@ -89,7 +89,7 @@ void Unit::UpdateHpBar() {
 
 float Unit::GetHpShare() const {
     const LargeNumber maxHp = GetMaxHp();
-    if (maxHp.ToDouble() <= 0) return 0;
+    if (maxHp <= 0) return 0;
     return std::clamp(static_cast<float>((_leftHp / maxHp).ToDouble()), 0.0f, 1.0f);
 }
 

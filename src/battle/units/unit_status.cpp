@@ -19,7 +19,7 @@ void UnitStatus::SetData(const UnitData& data, bool isHero) {
 }
 
 void UnitStatus::Reset() {
-    _hp = LargeNumber(_data.hp);
+    _hp = _data.hp;
     _atk = _data.atk;
     if (_isHero) {
         // The weapon of a heavy unit must not lend the hero that unit's strength.
@@ -35,7 +35,7 @@ void UnitStatus::Reset() {
 
 void UnitStatus::AddStatusValue(UNIT_STATUS statType, float value) {
     if (statType == UNIT_STATUS::HP) {
-        _hp = _hp + _hp * value;
+        _hp += _hp * value;
     } else {
         float& stat = FloatStat(statType);
         stat += stat * value;
@@ -44,7 +44,7 @@ void UnitStatus::AddStatusValue(UNIT_STATUS statType, float value) {
 
 void UnitStatus::AddStatusValue(UNIT_STATUS statType, LargeNumber value) {
     if (statType == UNIT_STATUS::HP) {
-        _hp = _hp + value;
+        _hp += value;
     } else {
         FloatStat(statType) += static_cast<float>(value.ToDouble());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/prelude.h"
-#include "model/large_number.h"
+#include "platform/core/large_number.h"
 #include "model/tables/rows.h"
 #include "platform/scene/component.h"
 
