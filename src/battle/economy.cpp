@@ -5,11 +5,11 @@
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
-#include "platform/core/random.h"
-#include "model/record/user_manager.h"
 #include "model/constants.h"
-#include "model/rules/summon_costs.h"
+#include "model/record/user_manager.h"
 #include "model/rules/prices.h"
+#include "model/rules/summon_costs.h"
+#include "platform/core/random.h"
 
 namespace battle {
 
@@ -19,7 +19,8 @@ void GameManager::SetCPS() {
     _costPerSec = IsNormalBattle() ? Utils::GetCostPerSec(user.GetCostLevel()) : Const::DUNGEON_CPS;
     _costMaxTime = 1 / _costPerSec;
     if (user.GetTutorialStep() <= 1) ++_cost;
-    _cost += static_cast<int>(UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_COST) * static_cast<float>(_cost));
+    _cost +=
+        static_cast<int>(UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_COST) * static_cast<float>(_cost));
 }
 
 void GameManager::AccrueCost(float elapsed) {

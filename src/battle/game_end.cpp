@@ -3,12 +3,12 @@
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
+#include "model/constants.h"
+#include "model/record/user_manager.h"
+#include "model/rules/dungeons.h"
 #include "platform/anim/tween.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/sound/ts_manager.h"
-#include "model/record/user_manager.h"
-#include "model/constants.h"
-#include "model/rules/dungeons.h"
 
 namespace battle {
 namespace {

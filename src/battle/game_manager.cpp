@@ -5,14 +5,16 @@
 #include "battle/lineup.h"
 #include "battle/pool_manager.h"
 #include "battle/screen/ui_manager.h"
+#include "model/record/events.h"
+#include "model/record/user_manager.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/stage.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/storage/files.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/sound/ts_manager.h"
-#include "shell/sprites/sp_manager.h"
-#include "model/record/user_manager.h"
-#include "model/record/events.h"
+#include "shell/sp_manager.h"
 
 namespace battle {
 namespace {
@@ -80,7 +82,7 @@ Task<> GameManager::PrepareGame() {
 void GameManager::LoadWaves(DUNGEON_TYPE kind) {
     std::string key = _enemyAgeData.wave_key;
     if (kind != DUNGEON_TYPE::DEFAULT) key = Replace(key, "{index}", std::to_string(User().GetMyDungeonAge(kind)));
-    _waveData = LoadWaveData(key);
+    _waveData = WaveData::Parse(ReadFile(AssetFolder::Path() / "waves" / (key + ".csv")));
 }
 
 void GameManager::SetBase() {

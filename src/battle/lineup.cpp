@@ -1,10 +1,9 @@
 #include "battle/lineup.h"
 
-#include "model/record/user_manager.h"
 #include "model/constants.h"
-#include "model/rules/summon_costs.h"
+#include "model/record/user_manager.h"
 #include "model/rules/dungeons.h"
-
+#include "model/rules/summon_costs.h"
 
 namespace battle {
 namespace {

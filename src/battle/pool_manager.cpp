@@ -1,7 +1,7 @@
 #include "battle/pool_manager.h"
 
-#include "platform/scene/stage.h"
 #include "model/text/asset_keys.h"
+#include "platform/scene/stage.h"
 
 namespace battle {
 namespace {

@@ -4,11 +4,11 @@
 #include "battle/lineup.h"
 #include "battle/pool_manager.h"
 #include "battle/units/boss.h"
+#include "model/constants.h"
+#include "model/text/asset_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/stage.h"
-#include "model/constants.h"
-#include "model/text/asset_keys.h"
 
 namespace battle {
 namespace {

@@ -46,7 +46,8 @@ Unit* Team::NearestTo(Circle seeker) const {
             if (gap - _widestRadius > bestDistance) return;
             if (gap - spot->circle.radius > bestDistance) continue;
             const float distance = Distance(seeker, spot->circle);
-            const bool isNearer = distance < bestDistance || (best && distance == bestDistance && spot->member < best->member);
+            const bool isNearer =
+                distance < bestDistance || (best && distance == bestDistance && spot->member < best->member);
             if (!isNearer || !_members[spot->member]->IsTargetable()) continue;
             best = &*spot;
             bestDistance = distance;

@@ -2,11 +2,11 @@
 
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
+#include "model/text/asset_keys.h"
 #include "platform/render/camera.h"
 #include "platform/scene/stage.h"
 #include "shell/scene_stack.h"
 #include "shell/scene_utils.h"
-#include "model/text/asset_keys.h"
 
 namespace battle {
 

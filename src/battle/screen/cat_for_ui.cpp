@@ -2,8 +2,8 @@
 
 #include "battle/lineup.h"
 #include "battle/units/rig.h"
-#include "platform/anim/animator.h"
 #include "model/text/asset_keys.h"
+#include "platform/anim/animator.h"
 
 namespace battle {
 

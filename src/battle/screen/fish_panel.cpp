@@ -5,9 +5,9 @@
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
+#include "model/rules/summon_costs.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/sound/ts_manager.h"
-#include "model/rules/summon_costs.h"
 
 namespace battle {
 namespace {

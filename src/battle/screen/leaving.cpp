@@ -3,6 +3,9 @@
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
+#include "model/record/user_manager.h"
+#include "model/rules/draws.h"
+#include "model/rules/dungeons.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/dialogs/alert_dialog.h"
 #include "shell/dialogs/dialog_manager.h"
@@ -10,9 +13,6 @@
 #include "shell/items/reward_item.h"
 #include "shell/scene_stack.h"
 #include "shell/sound/ts_manager.h"
-#include "model/record/user_manager.h"
-#include "model/rules/draws.h"
-#include "model/rules/dungeons.h"
 
 namespace battle {
 namespace {

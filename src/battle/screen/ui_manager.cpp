@@ -4,17 +4,17 @@
 
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
+#include "model/constants.h"
+#include "model/record/events.h"
+#include "model/record/user_manager.h"
+#include "model/text/alphabetic_notation.h"
+#include "platform/core/terms.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/etc_manager.h"
 #include "shell/items/reward_item.h"
 #include "shell/items/skill_slot.h"
 #include "shell/sound/ts_manager.h"
 #include "shell/widgets/tutorial.h"
-#include "model/record/user_manager.h"
-#include "model/constants.h"
-#include "model/record/events.h"
-#include "model/text/alphabetic_notation.h"
-#include "platform/core/terms.h"
 
 namespace battle {
 namespace {
@@ -38,11 +38,11 @@ void UIManager::Bind(Binder& binder) {
 void UIManager::Awake() {
     if (!IsInstance()) return GetNode().Destroy();
     _hpBarCanvasRect = _hpBarCanvas->GetNode();
-    EtcManager::Instance().SetBattleBackAction([this] { OnClickPause(); });
+    EtcManager::Instance().SetOnBattleBackKey([this] { OnClickPause(); });
 }
 
 void UIManager::OnDestroy() {
-    if (IsInstance() && EtcManager::HasInstance()) EtcManager::Instance().SetBattleBackAction({});
+    if (IsInstance() && EtcManager::HasInstance()) EtcManager::Instance().SetOnBattleBackKey({});
 }
 
 void UIManager::Start() {
@@ -119,9 +119,9 @@ void UIManager::UpdateEnemyCount() {
     const GameManager& game = GameManager::Instance();
     const std::string count = fmt::format("{}/{}", game.GetEnemyCount(), game.GetMaxEnemyCount());
     if (BattleKind() == DUNGEON_TYPE::STORY)
-        _leftStoryEnemyCountText->SetText(Replace(Translate("GameScene/gm_8"), "{count}", count));
+        _leftStoryEnemyCountText->SetText(Localize("GameScene/gm_8", {{"count", count}}));
     if (BattleKind() == DUNGEON_TYPE::CANDY)
-        _leftCandyEnemyCountText->SetText(Replace(Translate("GameScene/gm_7"), "{count}", count));
+        _leftCandyEnemyCountText->SetText(Localize("GameScene/gm_7", {{"count", count}}));
 }
 
 void UIManager::UpdateEarnedCoinText() {
@@ -129,6 +129,6 @@ void UIManager::UpdateEarnedCoinText() {
     _earnedCoinAnimation->Restart();
 }
 
-void UIManager::SetBossName(const std::string& key) { bossNameText->SetText(Translate("Name/" + key)); }
+void UIManager::SetBossName(const std::string& key) { bossNameText->SetText(Localize("Name/" + key)); }
 
 }  // namespace battle

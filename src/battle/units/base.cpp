@@ -2,12 +2,12 @@
 
 #include "battle/game_manager.h"
 #include "battle/lineup.h"
+#include "model/record/user_manager.h"
+#include "model/rules/prices.h"
+#include "model/rules/scaling.h"
+#include "model/text/alphabetic_notation.h"
 #include "platform/render/camera.h"
 #include "shell/sound/ts_manager.h"
-#include "model/record/user_manager.h"
-#include "model/text/alphabetic_notation.h"
-#include "model/rules/scaling.h"
-#include "model/rules/prices.h"
 
 namespace battle {
 namespace {

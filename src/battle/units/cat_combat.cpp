@@ -4,9 +4,9 @@
 #include "battle/pool_manager.h"
 #include "battle/units/cat.h"
 #include "battle/units/projectile.h"
+#include "model/record/user_manager.h"
 #include "platform/core/random.h"
 #include "shell/sound/ts_manager.h"
-#include "model/record/user_manager.h"
 
 namespace battle {
 namespace {
@@ -65,7 +65,8 @@ Task<> Cat::ShowShotgunFire() {
 Task<> Cat::Die() {
     GameManager& game = GameManager::Instance();
     if (_isEnemy) game.EnemyUnitKill(GetData().index);
-    const float refundChance = UserManager::Instance().GetStatMultiplier(_isEnemy ? STAT_TYPE::EARN_COST : STAT_TYPE::RETURN_COST);
+    const float refundChance =
+        UserManager::Instance().GetStatMultiplier(_isEnemy ? STAT_TYPE::EARN_COST : STAT_TYPE::RETURN_COST);
     if (refundChance > Random::Game().Value()) game.AddCost(1);
 
     Node& effect = PoolManager::Instance().GetEtcFromPool("cat_death_effect");

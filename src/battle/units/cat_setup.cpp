@@ -4,11 +4,11 @@
 #include "battle/lineup.h"
 #include "battle/units/cat.h"
 #include "battle/units/rig.h"
-#include "platform/core/random.h"
-#include "model/record/user_manager.h"
 #include "model/constants.h"
-#include "model/text/asset_keys.h"
+#include "model/record/user_manager.h"
 #include "model/rules/scaling.h"
+#include "model/text/asset_keys.h"
+#include "platform/core/random.h"
 
 namespace battle {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "model/text/asset_keys.h"
 #include "platform/render/sprite_renderer.h"
 #include "shell/scene_utils.h"
-#include "model/text/asset_keys.h"
 
 namespace battle {
 namespace {

@@ -5,8 +5,8 @@
 #include "battle/game_manager.h"
 #include "battle/pool_manager.h"
 #include "battle/screen/ui_manager.h"
-#include "platform/core/random.h"
 #include "model/record/user_manager.h"
+#include "platform/core/random.h"
 
 namespace battle {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/prelude.h"
-#include "platform/core/large_number.h"
 #include "model/tables/rows.h"
+#include "platform/core/large_number.h"
 #include "platform/scene/component.h"
 
 namespace battle {
