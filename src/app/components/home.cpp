@@ -1,0 +1,7 @@
+#include "app/components/components.h"
+
+namespace app {
+
+void AddHomeComponents(platform::ComponentTypes&) {}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/components/components.h"
+
+namespace app {
+
+void AddRewardComponents(platform::ComponentTypes&) {}
+
+}  // namespace app

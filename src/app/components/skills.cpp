@@ -1,0 +1,7 @@
+#include "app/components/components.h"
+
+namespace app {
+
+void AddSkillComponents(platform::ComponentTypes&) {}
+
+}  // namespace app

@@ -1,0 +1,112 @@
+#include "app/game.h"
+
+#include "app/components/components.h"
+#include "model/record/user_manager.h"
+#include "model/tables/game_tables.h"
+#include "model/tables/table_file_reader.h"
+#include "platform/core/random.h"
+#include "platform/core/terms.h"
+#include "platform/engine/engine.h"
+#include "platform/render/text_layout.h"
+#include "platform/services/local_services.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "shell/ads/ad_manager.h"
+#include "shell/ads/stand_ins.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/etc_manager.h"
+#include "shell/patch/firebase_manager.h"
+#include "shell/patch/patch_manager.h"
+#include "shell/scene_stack.h"
+#include "shell/sound/ts_manager.h"
+#include "shell/sp_manager.h"
+
+namespace app {
+
+using namespace shell;
+
+// Each part may use those before it. The scene tree goes first at the end, and the waiting flows with it.
+struct Game::Parts {
+    explicit Parts(const GameSetup& setup)
+        : clock(setup.utcNow),
+          random(setup.seed),
+          assetFolder(setup.assets),
+          settings(setup.settings),
+          dataFolder(setup.dataFolder),
+          terms(setup.assets / "text"),
+          sprites(setup.assets),
+          fonts(setup.assets),
+          mixer(setup.assets / "audio", !setup.isReplay) {}
+
+    Clock clock;
+    Random random;
+    AssetFolder assetFolder;
+    Settings settings;
+    DataFolder dataFolder;
+    Preferences preferences;
+    Terms terms;
+    SpriteCatalog sprites;
+    Fonts fonts;
+    Mixer mixer;
+    LocalServices services;
+
+    TableFileReader tableReader;
+    GameTables tables;
+    UserManager userManager;
+
+    PatchManager patchManager;
+    FirebaseManager firebaseManager;
+    AdManager adManager;
+    TSManager tsManager;
+    SpManager spManager;
+    DialogManager dialogManager;
+    SceneStack sceneStack;
+
+    Scheduler scheduler;
+    Engine engine;
+};
+
+std::filesystem::path InstalledAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "pawline";
+}
+
+Game::Game(const GameSetup& setup) : _parts(std::make_unique<Parts>(setup)) {
+    _parts->scheduler.runsWorkersInline = setup.isReplay;
+    _parts->services.ads.presenter = AdCard::Present;
+    _parts->services.purchases.presenter = PurchaseSheet::Present;
+    AddComponents(ComponentTypes::Instance());
+    _parts->engine.LoadContent(setup.assets);
+    LoadScene(SPLASH_SCENE);
+    Stage::Instance().ChangeScene();
+}
+
+Game::~Game() = default;
+
+void Game::Step(float unscaledDeltaTime) {
+    if (!_isInBackground) _parts->engine.Step(unscaledDeltaTime);
+}
+
+void Game::Draw(Painter& painter) { _parts->engine.Draw(painter); }
+
+void Game::SetInBackground(bool isInBackground) {
+    if (std::exchange(_isInBackground, isInBackground) == isInBackground) return;
+    Input::Instance().CancelPointer();
+    Input::Instance().SetBackKey(false);
+    _parts->mixer.SetSuspended(isInBackground);
+    Stage::Instance().SetApplicationPaused(isInBackground);
+}
+
+void Game::RequestClose() {
+    // Nobody could answer the question in a minimised window.
+    _isInBackground ? Terminate() : Stage::Instance().RequestQuit();
+}
+
+void Game::Terminate() {
+    EtcManager::HasInstance() ? EtcManager::Instance().OnClickQuit() : Stage::Instance().RequestQuit();
+}
+
+bool Game::HasEnded() const { return Stage::Instance().IsQuitting(); }
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/clock.h"
+
+namespace platform {
+class Painter;
+}
+
+namespace app {
+
+struct GameSetup {
+    std::filesystem::path assets;
+    std::filesystem::path dataFolder;
+    // Laid over the built-in settings, if given.
+    std::filesystem::path settings;
+    uint64_t seed = 0;
+    std::function<platform::UtcTime()> utcNow = platform::SystemUtcNow;
+    // A replay opens no sound device and lets nothing depend on thread timing.
+    bool isReplay = false;
+};
+
+// The baked assets of this program: ../share/pawline from its folder.
+std::filesystem::path InstalledAssets();
+
+// One run of the game, without a window: it owns every singleton. Destroying it saves nothing.
+class Game {
+public:
+    // Opens the start-up scene. Throws with a message for the player when the game cannot run.
+    explicit Game(const GameSetup& setup);
+    ~Game();
+
+    // Does nothing while the game is in the background.
+    void Step(float unscaledDeltaTime);
+    void Draw(platform::Painter& painter);
+
+    void SetInBackground(bool isInBackground);
+    bool IsInBackground() const { return _isInBackground; }
+    // The window's close button, which the player has to confirm.
+    void RequestClose();
+    // Saves and ends without asking.
+    void Terminate();
+    bool HasEnded() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+    bool _isInBackground = false;
+};
+
+}  // namespace app

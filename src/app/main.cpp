@@ -1,0 +1,30 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/main_loop.h"
+#include "platform/core/version.h"
+#include "platform/storage/data_folder.h"
+
+int main(int argc, char** argv) try {
+    app::GameSetup setup{.assets = app::InstalledAssets(), .seed = std::random_device()()};
+
+    CLI::App options("Pawline: cats of one age against cats of another.", "pawline");
+    options.add_option("--data-dir", setup.dataFolder, "Where the save goes (default: $XDG_DATA_HOME/pawline)");
+    options.add_option("--settings", setup.settings, "A JSON file to lay over the built-in settings");
+    options.set_version_flag("--version", fmt::format("Pawline {}", platform::AppVersion()));
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return options.exit(request);
+    }
+    if (setup.dataFolder.empty()) setup.dataFolder = platform::DataFolder::DefaultPath();
+
+    app::Game game(setup);
+    app::RunInWindow(game);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "pawline: {}\n", error.what());
+    return EXIT_FAILURE;
+}

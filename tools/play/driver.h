@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "app/game.h"
+#include "platform/core/log.h"
+#include "platform/scene/node.h"
+#include "platform/services/local_ads.h"
+#include "platform/services/local_purchases.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+class Window;
+}
+
+namespace play {
+
+using namespace platform;
+
+// Something that a playtest asked for did not hold.
+class Failure : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// Plays the whole game as a player does, in a data folder of its own, at 60 simulated frames a second. One at a time.
+// Stepping throws Failure as soon as the game has an uncaught error.
+class Driver {
+public:
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    Driver();
+    ~Driver();
+
+    // Each takes effect at the next launch.
+    uint64_t seed = 1;
+    std::filesystem::path settings;
+    // In pixels.
+    Vec2 windowSize{540, 960};
+    // It also runs with the frames.
+    UtcTime now;
+    // Slow; otherwise only a screenshot draws.
+    bool drawsEveryFrame = false;
+
+    const std::filesystem::path& DataFolder() const { return _folder.Path(); }
+    // Stores a new record with these JSON fields laid over it.
+    void WriteRecord(const std::string& fields);
+    std::string LiveRecord() const;
+    std::string SavedRecord();
+    void SetAds(AdBehaviour behaviour);
+    void SetPurchases(PurchaseBehaviour behaviour);
+
+    void Launch();
+    void Kill();
+    bool IsRunning() const { return _game != nullptr; }
+    // Throws Failure unless it is running.
+    app::Game& Game() const;
+
+    void Step();
+    void Wait(Seconds duration);
+    // False when the condition still does not hold after the time.
+    bool WaitUntil(const std::function<bool()>& condition, Seconds limit);
+
+    // These wait up to five seconds for the named node to be shown and uncovered, and scroll it into view.
+    void Tap(const std::string& name) { Hold(name, 0s); }
+    void Hold(const std::string& name, Seconds duration);
+    void Drag(const std::string& name, Vec2 distance);
+    // Whether a tap would reach it now.
+    bool CanTap(const std::string& name) { return PointOf(name).has_value(); }
+    void PressAt(Vec2 point, Seconds duration);
+    void PressBackKey();
+
+    void Screenshot(const std::filesystem::path& file);
+    bool WasSent(const std::string& event) const { return _events.contains(event); }
+    int TimesPlayed(const std::string& sound) const { return _sounds.contains(sound) ? _sounds.at(sound) : 0; }
+    Seconds PlayedTime() const { return Seconds(static_cast<double>(_frames) / FRAMES_PER_SECOND); }
+
+private:
+    app::GameSetup Setup();
+    std::optional<Vec2> PointOf(const std::string& name);
+    Vec2 Reach(const std::string& name);
+    Window& OffscreenWindow();
+
+    TempFolder _folder;
+    UncaughtErrors _errors;
+    AdBehaviour _ads = AdBehaviour::Watch;
+    PurchaseBehaviour _purchases = PurchaseBehaviour::Ok;
+    std::set<std::string> _events;
+    std::map<std::string, int> _sounds;
+    int64_t _frames = 0;
+    std::unique_ptr<app::Game> _game;
+    std::unique_ptr<Window> _window;
+};
+
+}  // namespace play

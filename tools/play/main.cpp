@@ -1,0 +1,48 @@
+#include <CLI/CLI.hpp>
+
+#include "platform/storage/files.h"
+#include "play/script.h"
+
+namespace {
+
+using namespace play;
+
+struct Options {
+    std::vector<std::filesystem::path> scripts;
+    std::pair<int, int> window{540, 960};
+};
+
+bool Play(const std::filesystem::path& script, const Options& options) {
+    Driver driver;
+    driver.windowSize = Vec2(options.window.first, options.window.second);
+    try {
+        RunScript(driver, ReadFile(script), script);
+        fmt::print("ok {}\n", script.string());
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print("FAILED {}\n", error.what());
+    }
+    if (driver.IsRunning()) {
+        const auto shot = app::InstalledAssets().parent_path().parent_path() / "failures" / script.stem().concat(".png");
+        driver.Screenshot(shot);
+        fmt::print("  screenshot: {}\n", shot.string());
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App parser("Plays scripts against the game; docs/testing.md has the language.", "playtest");
+    parser.add_option("scripts", options.scripts, "The scripts")->required();
+    parser.add_option("--window", options.window, "The window's width and height in pixels");
+    CLI11_PARSE(parser, argc, argv);
+
+    bool isAllWell = true;
+    for (const std::filesystem::path& script : options.scripts) isAllWell &= Play(script, options);
+    return isAllWell ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+}
