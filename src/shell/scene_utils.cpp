@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "model/const.h"
+#include "model/constants.h"
 
 namespace model::Utils {
 

@@ -49,7 +49,7 @@ void Driver::WriteRecord(const std::string& fields) {
 
 std::string Driver::LiveRecord() const {
     Game();
-    if (!model::UserManager::Instance().IsLoaded()) return "{}";
+    if (!model::UserManager::Instance().HasUserData()) return "{}";
     return model::RecordToJson(model::UserManager::Instance().GetUserData());
 }
 

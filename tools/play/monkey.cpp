@@ -74,7 +74,7 @@ private:
 
 void CheckBalances() {
     model::UserManager& manager = model::UserManager::Instance();
-    if (!manager.IsLoaded()) return;
+    if (!manager.HasUserData()) return;
     const model::UserData& user = manager.GetUserData();
     if (user.GetGem() < 0) throw Failure("the gems fell below zero");
     if (user.GetCoin() < LargeNumber(0)) throw Failure("the coins fell below zero");

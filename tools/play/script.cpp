@@ -1,6 +1,6 @@
 #include "play/script.h"
 
-#include "model/record/record_json.h"
+#include "model/record/utc_time.h"
 #include "platform/assets/values.h"
 #include "play/autoplay.h"
 #include "play/checks.h"
@@ -31,7 +31,9 @@ Behaviour TakeBehaviour(std::string_view line) {
 void SetClock(Driver& driver, std::string_view time) {
     static const std::map<char, Seconds> UNITS{{'s', 1s}, {'m', 1min}, {'h', 1h}, {'d', 24h}};
     if (!time.starts_with('+') && !time.starts_with('-')) {
-        driver.now = model::ParseUtcTime(std::string(time));
+        const std::optional<UtcTime> parsed = model::ParseUtcTime(time);
+        if (!parsed) ThrowBadValue(time, "a time");
+        driver.now = *parsed;
         return;
     }
     if (!UNITS.contains(time.back())) ThrowBadValue(time, "a span in s, m, h or d");

@@ -1,6 +1,6 @@
 #include "shell/widgets/tab.h"
 
-#include "model/utils.h"
+#include "model/text/item_text.h"
 
 namespace shell {
 

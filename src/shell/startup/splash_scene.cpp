@@ -1,0 +1,88 @@
+#include "shell/startup/splash_scene.h"
+
+#include "model/record/user_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/terms.h"
+#include "platform/scene/stage.h"
+#include "platform/services/local_services.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "shell/ads/ad_manager.h"
+#include "shell/patch/patch_manager.h"
+#include "shell/scene_stack.h"
+#include "shell/sound/ts_manager.h"
+#include "shell/sp_manager.h"
+
+namespace shell {
+namespace {
+
+void StartSocial() {
+    SocialService& social = SocialService::Instance();
+    if (social.IsInitialized()) return social.ActivateApp();
+    social.Initialize(
+        [&social] { social.IsInitialized() ? social.ActivateApp() : LogDebug("the social service failed to start"); },
+        [](bool) {});
+}
+
+void StartAds() {
+    AdService& ads = AdService::Instance();
+    if (ads.IsInitialized()) return;
+    ads.SetSdkKey(Settings::Instance().MAX_SDK_KEY);
+    ads.Initialize();
+    AdManager::Instance().InitializeRewardedAds();
+    AdManager::Instance().LoadAd();
+}
+
+}  // namespace
+
+Task<> SplashScene::StartUp() {
+    co_await NextFrame();
+    StartSocial();
+    AttributionService::Instance().Start();
+    transitionsFX->TransitionEnter();
+    Notifications::Instance().Initialize();
+    StartAds();
+    co_await LoadData();
+}
+
+Task<> SplashScene::LoadData() {
+    co_await NextFrame();
+    co_await RemoteDocument::Instance().CheckAndFixDependencies();
+    TSManager::Instance().PlayBgm("bgm_lobby");
+    co_await Delay(100ms);
+    if (!co_await LoadTables() || !LoadRecord()) co_return;
+    co_await SpManager::Instance().Load();
+    co_await NextFrame();
+
+    const auto activate = Stage::Instance().PrepareScene(User().GetTutorialStep() == 0 ? GAME_SCENE : MAIN_SCENE);
+    co_await NextFrame();
+    co_await transitionsFX->TransitionExit();
+    activate();
+}
+
+Task<bool> SplashScene::LoadTables() {
+    PatchManager& patches = PatchManager::Instance();
+    patches.LoadTable();
+    co_await Until([&patches] { return patches.IsTableLoadDone() || patches.LoadFailure(); });
+    if (patches.LoadFailure()) ShowFailure("Common/tables_failed", patches.LoadFailure()->file);
+    co_return !patches.LoadFailure();
+}
+
+bool SplashScene::LoadRecord() {
+    try {
+        UserManager::Instance().LoadSaveFile();
+        return true;
+    } catch (const FileError& error) {
+        LogError("{}", error.what());
+        ShowFailure("Common/save_failed", error.Path());
+        return false;
+    }
+}
+
+void SplashScene::ShowFailure(const char* term, const std::filesystem::path& file) {
+    loadingText->SetActive(false);
+    failurePanel->SetActive(true);
+    failureText->SetText(Localize(term, {{"file", file.string()}}));
+}
+
+}  // namespace shell
