@@ -28,7 +28,8 @@ void SpManager::Group::Load() {
 const Sprite* SpManager::Group::Find(const std::string& label) {
     Load();
     const std::string name = _prefix + label;
-    const auto found = std::find_if(_sprites->begin(), _sprites->end(), [&](auto* sprite) { return sprite->name == name; });
+    const auto found =
+        std::find_if(_sprites->begin(), _sprites->end(), [&](auto* sprite) { return sprite->name == name; });
     return found == _sprites->end() ? nullptr : *found;
 }
 
@@ -81,7 +82,9 @@ const Sprite* SpManager::GetCardIcon(int cardIndex) { return _cardIconList.Find(
 
 const Sprite* SpManager::GetSkillIcon(int skillIndex) { return _skillIconList.Find(fmt::format("s_{}", skillIndex)); }
 
-const Sprite* SpManager::GetResearchIcon(STAT_TYPE type) { return _researchIconList.Find("r_" + ToLower(EnumName(type))); }
+const Sprite* SpManager::GetResearchIcon(STAT_TYPE type) {
+    return _researchIconList.Find("r_" + ToLower(EnumName(type)));
+}
 
 const Sprite* SpManager::GetEquipmentIcon(const EquipmentData& data) {
     switch (data.equipment_type) {

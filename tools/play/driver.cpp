@@ -116,10 +116,12 @@ std::optional<Vec2> Driver::PointOf(const std::string& name) {
     if (!node) return std::nullopt;
     const auto reaches = [node](Vec2 point) {
         const Blocker* target = Input::Instance().TargetAt(point);
-        if (!target || !Rect{Screen::Instance().size * -0.5f, Screen::Instance().size * 0.5f}.Contains(point)) return false;
+        if (!target || !Rect{Screen::Instance().size * -0.5f, Screen::Instance().size * 0.5f}.Contains(point))
+            return false;
         return IsAtOrBelow(&target->GetNode(), *node) || IsAtOrBelow(node, target->GetNode());
     };
-    if (ScrollView* list = node->Parent()->FindAbove<ScrollView>(); list && !reaches(CenterOf(*node))) list->Reveal(*node);
+    if (ScrollView* list = node->Parent()->FindAbove<ScrollView>(); list && !reaches(CenterOf(*node)))
+        list->Reveal(*node);
     return reaches(CenterOf(*node)) ? std::optional(CenterOf(*node)) : std::nullopt;
 }
 

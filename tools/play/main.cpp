@@ -23,7 +23,8 @@ bool Play(const std::filesystem::path& script, const Options& options) {
         fmt::print("FAILED {}\n", error.what());
     }
     if (driver.IsRunning()) {
-        const auto shot = app::InstalledAssets().parent_path().parent_path() / "failures" / script.stem().concat(".png");
+        const auto shot =
+            app::InstalledAssets().parent_path().parent_path() / "failures" / script.stem().concat(".png");
         driver.Screenshot(shot);
         fmt::print("  screenshot: {}\n", shot.string());
     }

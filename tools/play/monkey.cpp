@@ -3,11 +3,11 @@
 #include "model/record/user_manager.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
+#include "platform/scene/stage.h"
 #include "platform/ui/input.h"
 #include "play/checks.h"
 #include "play/nodes.h"
 #include "shell/scene_stack.h"
-#include "platform/scene/stage.h"
 
 namespace play {
 namespace {
@@ -85,9 +85,10 @@ void CheckBalances() {
 bool TapAWayOut(Driver& driver) {
     const bool isPausedBattle = Stage::Instance().SceneName() == shell::GAME_SCENE && Clock::TimeScale() == 0;
     const std::string leave = isPausedBattle ? "OnClickOkay" : "OnClickCancel";
-    for (const std::string& name : {std::string("OnClickCloseAd"), leave, std::string("OnClickOkay"), std::string("closeBtn"),
-                                    std::string("OnClickClose"), std::string("OnClickExit"), std::string("backBtn"),
-                                    std::string("OnClickPause"), std::string("OnClickCard(0)")}) {
+    for (const std::string& name :
+         {std::string("OnClickCloseAd"), leave, std::string("OnClickOkay"), std::string("closeBtn"),
+          std::string("OnClickClose"), std::string("OnClickExit"), std::string("backBtn"), std::string("OnClickPause"),
+          std::string("OnClickCard(0)")}) {
         if (!driver.CanTap(name)) continue;
         driver.PressAt(CenterOf(*FindShown(name)), 0s);
         return true;

@@ -39,7 +39,8 @@ void SetClock(Driver& driver, std::string_view time) {
     if (!UNITS.contains(time.back())) ThrowBadValue(time, "a span in s, m, h or d");
     float amount = 0;
     ParseValue(time.substr(1, time.size() - 2), amount);
-    driver.now += std::chrono::round<std::chrono::milliseconds>(UNITS.at(time.back()) * (time[0] == '+' ? amount : -amount));
+    driver.now +=
+        std::chrono::round<std::chrono::milliseconds>(UNITS.at(time.back()) * (time[0] == '+' ? amount : -amount));
 }
 
 void Expect(Driver& driver, std::string_view check, Seconds limit) {

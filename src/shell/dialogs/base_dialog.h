@@ -8,7 +8,8 @@ namespace shell {
 using Callback = std::function<void()>;
 
 // The behaviour that every dialog shares. Its template's root carries a Canvas, and may hold nodes tagged "Dialog" (the
-// panel), "DialogCloseBtn", "DialogBack", "DialogOkayBtn" and "DialogCancelBtn". It closes once; later calls do nothing.
+// panel), "DialogCloseBtn", "DialogBack", "DialogOkayBtn" and "DialogCancelBtn". It closes once; later calls do
+// nothing.
 class BaseDialog : public Component {
 public:
     void OnClickOkay();

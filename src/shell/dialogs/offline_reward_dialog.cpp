@@ -42,8 +42,8 @@ void OfflineRewardDialog::Bind(Binder& binder) {
 void OfflineRewardDialog::Start() {
     BaseDialog::Start();
     const int minutes = static_cast<int>(MinutesAway());
-    time->SetText(Localize("Dialog/dl_or_2",
-                           {{"hour", fmt::format("{:02}", minutes / 60)}, {"min", fmt::format("{:02}", minutes % 60)}}));
+    time->SetText(Localize(
+        "Dialog/dl_or_2", {{"hour", fmt::format("{:02}", minutes / 60)}, {"min", fmt::format("{:02}", minutes % 60)}}));
     rewardAmont->SetText(AmountText(GetRewardAmount()));
     _onCloseAction = {[this] { GetReward(1); }};
     ShowConfetti();
@@ -71,11 +71,11 @@ void OfflineRewardDialog::GetReward(float ratio) {
 void OfflineRewardDialog::OnClickReward2x() {
     if (std::exchange(_isAdPending, true)) return;
     AdManager::Instance().ShowAd("오프라인 보상 2배", WhileAlive(this, [this](bool isEarned) {
-        _isAdPending = false;
-        if (!isEarned || IsClosed()) return;
-        Close();
-        GetReward(2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD));
-    }));
+                                     _isAdPending = false;
+                                     if (!isEarned || IsClosed()) return;
+                                     Close();
+                                     GetReward(2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD));
+                                 }));
 }
 
 }  // namespace shell

@@ -63,7 +63,8 @@ void InvenItem::Show(INVEN_TYPE type, int index, RARITY rarity, bool showProgres
 }
 
 ItemProgress InvenItem::Progress() const {
-    return ItemProgress::Of(Pick(_invenType, User().GetCard(_index), User().GetSkill(_index), User().GetEquipment(_index)));
+    return ItemProgress::Of(
+        Pick(_invenType, User().GetCard(_index), User().GetSkill(_index), User().GetEquipment(_index)));
 }
 
 void InvenItem::Refresh() {

@@ -124,7 +124,8 @@ void InvenEquipmentInfoDialog::SetEquipmentData(RowPtr<EquipmentData> data, std:
 void InvenEquipmentInfoDialog::RefreshUI() {
     const EquipmentData& data = *_equipmentData;
     item->SetEquipmentData(_equipmentData, false);
-    ShowHeading(*equipmentNameText, "Common/" + ToLower(EnumName(data.equipment_type)), *equipmentRarityText, data.rarity);
+    ShowHeading(*equipmentNameText, "Common/" + ToLower(EnumName(data.equipment_type)), *equipmentRarityText,
+                data.rarity);
     equipOptionText->SetText(Utils::GetEquipOptionDesc(data, true, true));
     statOptionText->SetText(Utils::GetEquipOptionDesc(data, false, true));
     equipBtnText->SetText(EquipCaption(User().IsEquipEquipment(data.index)));

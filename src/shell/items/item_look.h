@@ -19,7 +19,9 @@ struct ItemProgress {
     int level = 1;
     int copies = 0;
 
-    static ItemProgress Of(const MyItem* item) { return item ? ItemProgress{item->_level, item->_count} : ItemProgress{}; }
+    static ItemProgress Of(const MyItem* item) {
+        return item ? ItemProgress{item->_level, item->_count} : ItemProgress{};
+    }
 
     bool CanLevelUp() const;
     std::string LevelText() const;

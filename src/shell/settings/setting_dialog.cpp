@@ -59,7 +59,8 @@ void SettingDialog::OnClickManagerDialog() {
 }
 
 void SettingDialog::SendEmail(const std::string& email, const std::string& subject, const std::string& body) {
-    LinkOpener::Instance().OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    LinkOpener::Instance().OpenURL("mailto:" + email + "?subject=" + MyEscapeURL(subject) +
+                                   "&body=" + MyEscapeURL(body));
 }
 
 std::string SettingDialog::MyEscapeURL(std::string_view url) {

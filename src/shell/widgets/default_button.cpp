@@ -31,7 +31,8 @@ void DefaultButton::SetEnable(bool enable) {
 }
 
 void DefaultButton::OnPress() {
-    if (effect && !std::exchange(_isPivotChanged, true)) ButtonExtension::ChangePivotOfUIElement(&GetNode(), Vec2(0.5f));
+    if (effect && !std::exchange(_isPivotChanged, true))
+        ButtonExtension::ChangePivotOfUIElement(&GetNode(), Vec2(0.5f));
     if (!_btn->interactable) return;
     if (effect) {
         if (!_clickTweener) _clickTweener = TweenPunchScale(GetNode(), {0.1f, -0.1f}, 250ms).SetUnscaled();
