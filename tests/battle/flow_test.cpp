@@ -1,0 +1,95 @@
+#include "battle_fixture.h"
+#include "model/rules/prices.h"
+
+using BattleFlow = BattleFixture;
+
+TEST_F(BattleFlow, PauseAfterTheEndDoesNothing) {
+    StartBattle();
+    Battle().GetEnemyBase().Hit(DEADLY);
+    Play("tap OnClickPause\nexpect dialog none\nback\nexpect dialog none\nuntil shown resultObj");
+    EXPECT_EQ(Battle().GetGameState(), GAME_STATE::END);
+}
+
+TEST_F(BattleFlow, AnEndBehindThePauseDialogStands) {
+    StartBattle();
+    UIManager::Instance().OnClickPause();
+    Battle().GetEnemyBase().Hit(DEADLY);
+    Play("tap OnClickCancel\nuntil shown resultObj");
+    EXPECT_EQ(Battle().GetGameState(), GAME_STATE::END);
+}
+
+TEST_F(BattleFlow, TheDeadStayDeadAndNothingIsEarnedAfterTheEnd) {
+    StartBattle();
+    Cat& fallen = Place(CLUBBER, FOE, {2, 0});
+    Cat& survivor = Place(CLUBBER, FOE, {3, 0});
+    fallen.Hit(DEADLY);
+    Battle().GetEnemyBase().Hit(250);
+    const LargeNumber earned = Battle().GetEarnedCoin();
+    EXPECT_NEAR(earned.ToDouble(), 12 + 250, 1e-3) << "a kill, and the last blow in full";
+    EXPECT_TRUE(fallen.IsDead());
+    EXPECT_TRUE(Battle().GetEnemyBase().IsDead());
+
+    survivor.Hit(DEADLY);
+    Battle().GetEnemyBase().Hit(50);
+    EXPECT_EQ(Battle().GetEarnedCoin(), earned);
+    EXPECT_EQ(User().GetEnemyAge(), 1);
+}
+
+TEST_F(BattleFlow, AWinBelowTheHighestAgeOpensNothing) {
+    StartBattle(DUNGEON_TYPE::DEFAULT, R"("_enemyAge": 0, "_maxEnemyAge": 3)");
+    Battle().GetEnemyBase().Hit(200);
+    Play("until shown resultObj\nexpect record /_enemyAge == 0\nexpect record /_maxEnemyAge == 3");
+}
+
+TEST_F(BattleFlow, TheAdDoublesTheCoins) {
+    StartBattle();
+    Battle().GetEnemyBase().Hit(200);
+    Play("tap OnClickExitWithAd\nuntil scene 1.MainScene\nexpect saved /_coin == 400");
+}
+
+TEST_F(BattleFlow, TheBackKeyLeavesALostDungeonWhichCostsNoTicket) {
+    StartBattle(DUNGEON_TYPE::CANDY);
+    Battle().GetPlayerBase().Hit(DEADLY);
+    Play("until shown StageFailDialog\nback\nuntil scene Menu_DungeonScene");
+    EXPECT_EQ(User().GetDungeonTicketCount(DUNGEON_TYPE::CANDY), 2);
+    EXPECT_EQ(User().GetDungeonLevel(DUNGEON_TYPE::CANDY), 1);
+}
+
+TEST_F(BattleFlow, AWonBossDropsByTheRaisedLevel) {
+    StartBattle(DUNGEON_TYPE::BOSS, R"("_dungeonLevel": {"BOSS": 10}, "_dungeonMaxLevel": {"BOSS": 10})");
+    WinDungeon();
+    Play("until dialog BossResultDialog");
+    EXPECT_EQ(User().GetDungeonMaxLevel(DUNGEON_TYPE::BOSS), 11);
+    EXPECT_EQ(User().GetDungeonTicketCount(DUNGEON_TYPE::BOSS), 1);
+    EXPECT_EQ(Stage::Instance().Root().Find("gridContent")->Children().size(), 2u);
+}
+
+TEST_F(BattleFlow, TheLastDungeonLevelStaysTheLast) {
+    StartBattle(DUNGEON_TYPE::CANDY, R"("_dungeonLevel": {"CANDY": 100}, "_dungeonMaxLevel": {"CANDY": 100})");
+    WinDungeon();
+    EXPECT_EQ(Battle().GetEnemyCount(), Battle().GetMaxEnemyCount());
+    EXPECT_EQ(User().GetDungeonMaxLevel(DUNGEON_TYPE::CANDY), 100);
+    EXPECT_EQ(User().GetDungeonTicketCount(DUNGEON_TYPE::CANDY), 1);
+    EXPECT_GT(User().GetGem(), 0);
+}
+
+TEST_F(BattleFlow, ACardTappedAfterTheEndTakesItsCostAndSummonsNothing) {
+    StartBattle();
+    Battle().AddCost(5 - Battle().GetCost());
+    Battle().StopFighting();
+    Play("tap OnClickCard(0)");
+    EXPECT_EQ(Battle().GetCost(), 2);
+    EXPECT_EQ(Battle().GetPlayerTeam().size(), 1u);
+}
+
+TEST_F(BattleFlow, TheBoostHurriesTheGameAndSurvivesAPause) {
+    StartBattle(DUNGEON_TYPE::DEFAULT, R"("_leftBoostTime": 3)");
+    EXPECT_EQ(Clock::TimeScale(), 1.75f);
+    Play("tap OnClickPause\nwait 10");
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    EXPECT_EQ(User().GetLeftBoostTime(), 2);
+    Play("tap OnClickCancel");
+    EXPECT_EQ(Clock::TimeScale(), 1.75f);
+    Play("wait 3");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
