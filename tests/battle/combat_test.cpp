@@ -30,7 +30,8 @@ TEST_F(Combat, TheSearchFindsWhatAWalkOverTheWholeTeamFinds) {
         const Cat& seeker = Place(CLUBBER, OWN, anywhere());
         Unit* nearest = nullptr;
         for (const Ref<Unit>& foe : Battle().GetEnemyTeam()) {
-            if (!foe->IsDead() && (!nearest || seeker.DistanceTo(*foe) < seeker.DistanceTo(*nearest))) nearest = foe.Get();
+            if (!foe->IsDead() && (!nearest || seeker.DistanceTo(*foe) < seeker.DistanceTo(*nearest)))
+                nearest = foe.Get();
         }
         ASSERT_EQ(seeker.GetNearestEnemy(), nearest) << "seeker " << i;
     }
@@ -55,8 +56,10 @@ TEST_F(Combat, ASplashHitsTheFirstFewRoundTheStruckUnitAndPassesThroughFriends) 
     Shoot(gunner, struck, 3);
     driver.Wait(1s);
     const double damage = gunner.GetDamage().ToDouble();
-    for (const Cat* hit : std::array<const Cat*, 3>{&struck, near[0], near[1]}) EXPECT_NEAR(DamageTaken(*hit), damage, 1e-3);
-    for (const Cat* spared : std::array<const Cat*, 3>{near[2], &tooFar, &friendInTheWay}) EXPECT_EQ(DamageTaken(*spared), 0);
+    for (const Cat* hit : std::array<const Cat*, 3>{&struck, near[0], near[1]})
+        EXPECT_NEAR(DamageTaken(*hit), damage, 1e-3);
+    for (const Cat* spared : std::array<const Cat*, 3>{near[2], &tooFar, &friendInTheWay})
+        EXPECT_EQ(DamageTaken(*spared), 0);
 }
 
 TEST_F(Combat, AMachineGunFiresThreeShots) {
