@@ -55,7 +55,7 @@ void UIManager::CheckFishSpeedUp() { fishSpeedUpObj->SetActive(GameManager::Inst
 
 void UIManager::ShowAdIcon() {
     adObj->SetActive(true);
-    adRewardCount->SetText(fmt::format("+{}", Utils::GetAdRewardCount_Fish()));
+    adRewardCount->SetText("+" + std::to_string(Utils::GetAdRewardCount_Fish()));
 }
 
 void UIManager::OnClickAd() {

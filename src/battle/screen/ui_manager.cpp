@@ -8,6 +8,7 @@
 #include "model/record/events.h"
 #include "model/record/user_manager.h"
 #include "model/text/alphabetic_notation.h"
+#include "platform/core/log.h"
 #include "platform/core/terms.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/etc_manager.h"
