@@ -1,0 +1,132 @@
+#include "model/record/user_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "model/record/record_json.h"
+#include "model/rules/ages.h"
+#include "model/tables/cells.h"
+#include "platform/core/log.h"
+
+namespace model {
+
+namespace {
+
+constexpr std::string_view NO_ADS_ITEM = "item_no_ads";
+
+int ItemIndexOf(const RewardData& reward) {
+    if (const std::optional<int> index = ParseIntCell(reward.item_id)) return *index;
+    throw std::invalid_argument(fmt::format("reward {}: \"{}\" is not an item's index", reward.index, reward.item_id));
+}
+
+template <class Row, class StatsOf>
+StatMap TotalOf(const std::vector<MyItem>& items, StatsOf statsOf) {
+    StatMap total;
+    for (const MyItem& item : items) {
+        const RowPtr<Row> row = Row::Find(item.GetIndex());
+        if (!row) continue;
+        for (const auto& [type, value] : statsOf(*row)) total[type] += value;
+    }
+    return total;
+}
+
+}  // namespace
+
+void UserManager::LoadSaveFile() {
+    IsFromSplash = true;
+    _userData = ReadStoredRecord().value_or(UserData());
+    _userData->Init();
+    RefreshAllStats();
+}
+
+void UserManager::Save() {
+    LogDebug("save");
+    UserData& user = GetUserData();
+    user.SaveGem();
+    user.SaveUpdatedAt();
+    WriteStoredRecord(user);
+}
+
+UserData& UserManager::GetUserData() { return const_cast<UserData&>(std::as_const(*this).GetUserData()); }
+
+const UserData& UserManager::GetUserData() const {
+    if (!_userData) throw std::logic_error("the player's record is not loaded");
+    return *_userData;
+}
+
+int UserManager::GetMyIndex() const { return GetUserData().GetMyAge() + 10 * GetUserData().GetTimeLine() + 10; }
+
+bool UserManager::IsUnLockUnit(int index) const {
+    return std::ranges::count(GetUserData().GetUnLockUnitList(), index) > 0;
+}
+
+RowList<AgeData> UserManager::GetAgeListFromTimeLine() const {
+    return Utils::GetAgeList(GetUserData().GetRepeatTimeLine() + 1);
+}
+
+void UserManager::SaveReaward(const RewardData& rewardData) {
+    UserData& user = GetUserData();
+    switch (rewardData.item_type) {
+        case ITEM_TYPE::COIN: return user.AddCoin(rewardData.amount);
+        case ITEM_TYPE::GEM: return user.AddGem(rewardData.amount);
+        case ITEM_TYPE::CARD: return user.AddCard(ItemIndexOf(rewardData), rewardData.amount);
+        case ITEM_TYPE::SKILL: return user.AddSkill(ItemIndexOf(rewardData), rewardData.amount);
+        case ITEM_TYPE::EQUIPMENT: return user.AddEquipment(ItemIndexOf(rewardData), rewardData.amount);
+        case ITEM_TYPE::OTHER:
+            if (rewardData.item_id == NO_ADS_ITEM) user.SetAdRemoved(true);
+            return;
+        default: return user.AddItem(rewardData.item_type, rewardData.amount);
+    }
+}
+
+void UserManager::SaveReaward(int index) { SaveReaward(*RewardData::Get(index)); }
+
+void UserManager::SaveRewardList(const std::vector<int>& rewardList) {
+    for (const int index : rewardList) {
+        if (const auto reward = RewardData::Find(index)) SaveReaward(*reward);
+    }
+    Save();
+}
+
+void UserManager::RefreshCardStat() {
+    _cardStatMap = TotalOf<CardData>(GetUserData().GetCardList(), Utils::GetCardStatSum);
+}
+
+void UserManager::RefreshSkillStat() {
+    _skillStatMap = TotalOf<SkillData>(GetUserData().GetSkillList(), Utils::GetSkillStatSum);
+}
+
+void UserManager::RefreshEquipmentStat() {
+    const auto ownedStats = [](const EquipmentData& row) { return Utils::GetEquipmentStatSum(row, false); };
+    _equipmentStatMap = TotalOf<EquipmentData>(GetUserData().GetEquipmentList(), ownedStats);
+}
+
+void UserManager::RefreshResearchStat() {
+    _researchStatMap.clear();
+    for (const MyResearch& research : GetUserData().GetResearchList()) {
+        const auto row = ResearchData::Find(research.GetIndex());
+        if (!row) continue;
+        for (const auto& [branch, level] : research._levelMap) {
+            const STAT_TYPE type = row->StatOf(branch);
+            if (level > 0) _researchStatMap[type] += Utils::GetResearchStatSum(type, level);
+        }
+    }
+}
+
+void UserManager::RefreshAllStats() {
+    RefreshCardStat();
+    RefreshSkillStat();
+    RefreshEquipmentStat();
+    RefreshResearchStat();
+}
+
+float UserManager::GetStatMultiplier(STAT_TYPE type) const {
+    constexpr float BONUS_PER_CAT_UPGRADE = 0.1f;
+    float bonus = GetCardStatus(type) + GetSkillStatus(type) + GetEquipmentStatus(type) + GetResearchStatus(type);
+    if (type == STAT_TYPE::ATK) bonus += GetUserData().GetAtkLevel() * BONUS_PER_CAT_UPGRADE;
+    if (type == STAT_TYPE::HP) bonus += GetUserData().GetHpLevel() * BONUS_PER_CAT_UPGRADE;
+    return bonus;
+}
+
+}  // namespace model

@@ -1,0 +1,63 @@
+#include "model/rules/dungeons.h"
+
+#include <stdexcept>
+
+#include "model/record/user_manager.h"
+
+namespace model::Utils {
+
+namespace {
+
+[[noreturn]] void RefuseType() { throw std::out_of_range("dungeonType is out of range"); }
+
+RewardData RewardTemplate(DUNGEON_TYPE dungeonType) {
+    constexpr int FIRST_INDEX = 2001;
+    constexpr int INDEX_STEP = 100;
+    if (dungeonType < DUNGEON_TYPE::CANDY || dungeonType > DUNGEON_TYPE::STORY) RefuseType();
+    return *RewardData::Get(FIRST_INDEX + INDEX_STEP * static_cast<int>(dungeonType));
+}
+
+}  // namespace
+
+int GetDungeonMaxCount(DUNGEON_TYPE dungeonType) {
+    switch (dungeonType) {
+        case DUNGEON_TYPE::CANDY: return Const::DUNGEON_CANDY_MAX_COUNT;
+        case DUNGEON_TYPE::BOSS: return Const::DUNGEON_BOSS_MAX_COUNT;
+        case DUNGEON_TYPE::STORY: return Const::DUNGEON_STORY_MAX_COUNT;
+        case DUNGEON_TYPE::DEFAULT: return static_cast<int>(TimeLineDataList().size());
+    }
+    RefuseType();
+}
+
+int GetDungeonStartIndex(DUNGEON_TYPE dungeonType) {
+    switch (dungeonType) {
+        case DUNGEON_TYPE::CANDY: return Const::DUNGEON_CANDY_START_INDEX;
+        case DUNGEON_TYPE::BOSS: return Const::DUNGEON_BOSS_START_INDEX;
+        case DUNGEON_TYPE::STORY: return Const::DUNGEON_STORY_START_INDEX;
+        case DUNGEON_TYPE::DEFAULT: return 0;
+    }
+    RefuseType();
+}
+
+int GetMyDungeonIndex(DUNGEON_TYPE dungeonType) {
+    switch (dungeonType) {
+        case DUNGEON_TYPE::CANDY: return Const::DUNGEON_CANDY_MY_INDEX;
+        case DUNGEON_TYPE::BOSS: return Const::DUNGEON_BOSS_MY_INDEX + User().GetMyDungeonTimeLine(dungeonType);
+        case DUNGEON_TYPE::STORY: return Const::DUNGEON_STORY_MY_INDEX;
+        default: RefuseType();
+    }
+}
+
+int GetEnemyDungeonIndex(DUNGEON_TYPE dungeonType) {
+    const int timeLine = User().GetMyDungeonTimeLine(dungeonType);
+    return GetDungeonStartIndex(dungeonType) + timeLine % GetDungeonMaxCount(dungeonType);
+}
+
+RewardData GetDungeonReward(DUNGEON_TYPE dungeonType, int lv) {
+    RewardData reward = RewardTemplate(dungeonType);
+    if (dungeonType == DUNGEON_TYPE::CANDY) reward.amount += reward.amount / 25 * (lv - 1);
+    if (dungeonType == DUNGEON_TYPE::BOSS) reward.amount = User().GetMyDungeonTimeLine(dungeonType) + 1;
+    return reward;
+}
+
+}  // namespace model::Utils
