@@ -115,17 +115,14 @@ Blueprint Blueprints::ExpandTemplate(const Element& use, const Context& context)
     if (!HasTemplate(use.name)) throw ContentError(use.where, "there is no template \"" + use.name + "\"");
     if (context.depth > DEEPEST_NESTING) throw ContentError(use.where, use.name + " contains itself");
     const Element& definition = _templates.at(use.name);
-    const Attributes given = Substitute(use.attributes, context.parameters);
 
     Context inner{definition.attributes, ++_lastScope, context.depth + 1};
-    for (const Attribute& attribute : given) {
-        if (definition.attributes.Find(attribute.name)) inner.parameters.Set(attribute);
+    Element root = definition.children.front();
+    for (const Attribute& attribute : Substitute(use.attributes, context.parameters)) {
+        (definition.attributes.Find(attribute.name) ? inner.parameters : root.attributes).Set(attribute);
     }
-    Blueprint blueprint = Expand(definition.children.front(), inner);
+    Blueprint blueprint = Expand(root, inner);
     blueprint.scope = context.scope;
-    for (const Attribute& attribute : given) {
-        if (!definition.attributes.Find(attribute.name)) Assign(blueprint, attribute);
-    }
     ExpandChildren(use, context, blueprint);
     return blueprint;
 }

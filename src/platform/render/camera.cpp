@@ -44,7 +44,7 @@ void Camera::Affect(DrawState& state) const {
 void Camera::Draw(Painter& painter, const DrawState&) {
     if (_openness >= 1) return;
     const Vec2 half = Screen::Instance().size / 2.0f;
-    painter.DrawHole({-half, half}, {}, glm::length(half) * _openness * _openness, {.color = irisColor});
+    painter.DrawHole({-half, half}, {}, glm::length(half) * _openness * (2 - _openness), {.color = irisColor});
 }
 
 }  // namespace platform

@@ -39,13 +39,13 @@ Task<> SplashScene::StartUp() {
     co_await NextFrame();
     StartSocial();
     AttributionService::Instance().Start();
-    transitionsFX->TransitionEnter();
+    const Task<> opening = transitionsFX->TransitionEnter();
     Notifications::Instance().Initialize();
     StartAds();
-    co_await LoadData();
+    co_await LoadData(opening);
 }
 
-Task<> SplashScene::LoadData() {
+Task<> SplashScene::LoadData(Task<> opening) {
     co_await NextFrame();
     co_await RemoteDocument::Instance().CheckAndFixDependencies();
     TSManager::Instance().PlayBgm("bgm_lobby");
@@ -56,6 +56,8 @@ Task<> SplashScene::LoadData() {
 
     const auto activate = Stage::Instance().PrepareScene(User().GetTutorialStep() == 0 ? GAME_SCENE : MAIN_SCENE);
     co_await NextFrame();
+    // Loading is quicker than the iris, and the title would never be seen.
+    co_await opening;
     co_await transitionsFX->TransitionExit();
     activate();
 }

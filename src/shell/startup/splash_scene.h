@@ -15,7 +15,7 @@ protected:
 
 private:
     Task<> StartUp();
-    Task<> LoadData();
+    Task<> LoadData(Task<> opening);
     Task<bool> LoadTables();
     bool LoadRecord();
     void ShowFailure(const char* term, const std::filesystem::path& file);
