@@ -11,7 +11,7 @@ void AddBattleComponents(platform::ComponentTypes& types) {
     using namespace battle;
     types.Add<PhysicsWorld, Rigidbody, CircleCollider, BoxCollider>();
     types.Add<GameManager, PoolManager, Base, Projectile>();
-    types.Add<UIManager, Card, CatForUI, HpBar, HpText>();
+    types.Add<UIManager, Card, CatForUI, HpBar, HpText, HitFlash>();
 }
 
 }  // namespace app

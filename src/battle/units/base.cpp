@@ -28,8 +28,11 @@ void Base::Awake() {
 void Base::Init(bool isEnemy) {
     _baseHpMultiplier = Utils::GetMyBaseHpMultiPlier();
     _collider->SetEnabled(true);
-    flag->SetActive(true);
     Unit::Init(isEnemy);
+}
+
+void Base::SetSprite(const Sprite* sprite) {
+    for (const Ref<SpriteRenderer>& picture : pictures) picture->sprite = sprite;
 }
 
 LargeNumber Base::GetMaxHp() const {

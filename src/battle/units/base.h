@@ -8,7 +8,7 @@ namespace battle {
 class Base : public Unit {
 public:
     void Init(bool isEnemy) override;
-    void SetSprite(const Sprite* sprite) { picture->sprite = sprite; }
+    void SetSprite(const Sprite* sprite);
 
     using Unit::Hit;
     Task<> Hit(LargeNumber dmg) override;
@@ -18,7 +18,7 @@ public:
     void UpdateHpBarPosition();
 
 protected:
-    void Bind(Binder& binder) override { BIND(picture, flag); }
+    void Bind(Binder& binder) override { BIND(pictures, _hitEffect); }
     void Awake() override;
 
     void Reset() override;
@@ -34,8 +34,7 @@ protected:
 private:
     Task<> ShowHpBar();
 
-    Ref<SpriteRenderer> picture;
-    Ref<Node> flag;
+    std::vector<Ref<SpriteRenderer>> pictures;
 
     LargeNumber _baseHpMultiplier;
 };

@@ -18,7 +18,9 @@ void Unit::Init(bool isEnemy) {
     Reset();
 }
 
-void Unit::InitDamageFlash() { _hitEffect = GetNode().GetOrAdd<HitFlash>(); }
+void Unit::InitDamageFlash() {
+    if (!_hitEffect) _hitEffect = GetNode().Add<HitFlash>();
+}
 
 void Unit::Reset() {
     EndTasks();
