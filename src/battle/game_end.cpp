@@ -20,7 +20,7 @@ void Collapse(Base& base) {
     dust.scale = {base.IsEnemy() ? -2 : 2, 2};
 
     Node& tower = base.GetNode();
-    TweenMove(tower, {tower.position.x, -4}, 3.5s).SetUnscaled().OnComplete([&tower, dust = Ref(dust)] {
+    TweenMove(tower, {tower.position.x, -4}, 3.5s).SetEase(Ease::Linear).SetUnscaled().OnComplete([&tower, dust = Ref(dust)] {
         tower.SetActive(false);
         TweenFade(*dust, 0, 1s).SetUnscaled();
     });

@@ -38,6 +38,8 @@ protected:
         Cat& dummy = Place(CLUBBER, isEnemy, position);
         dummy.Freeze(true);
         dummy.AddStatusValue(UNIT_STATUS::HP, 99);
+        // The buff heals it beyond its new maximum.
+        dummy.Hit(dummy.GetLeftHp() - dummy.GetMaxHp());
         return dummy;
     }
 
