@@ -43,6 +43,7 @@ TEST_F(BattleFlow, AWinBelowTheHighestAgeOpensNothing) {
 
 TEST_F(BattleFlow, TheAdDoublesTheCoins) {
     StartBattle();
+    Play("until shown OnClickAd");
     Battle().GetEnemyBase().Hit(200);
     Play("tap OnClickExitWithAd\nuntil scene 1.MainScene\nexpect saved /_coin == 400");
 }
