@@ -20,10 +20,13 @@ void Collapse(Base& base) {
     dust.scale = {base.IsEnemy() ? -2 : 2, 2};
 
     Node& tower = base.GetNode();
-    TweenMove(tower, {tower.position.x, -4}, 3.5s).SetEase(Ease::Linear).SetUnscaled().OnComplete([&tower, dust = Ref(dust)] {
-        tower.SetActive(false);
-        TweenFade(*dust, 0, 1s).SetUnscaled();
-    });
+    TweenMove(tower, {tower.position.x, -4}, 3.5s)
+        .SetEase(Ease::Linear)
+        .SetUnscaled()
+        .OnComplete([&tower, dust = Ref(dust)] {
+            tower.SetActive(false);
+            TweenFade(*dust, 0, 1s).SetUnscaled();
+        });
 }
 
 // Only a win against the highest age opens the next.

@@ -107,8 +107,9 @@ void Menu_UpgradeSceneManager::OfferCatLevelForAd(const CatUpgradeRow& row) {
     const auto onAdEnded = WhileAlive(this, [this, kind, level = kind.Level() + 1](bool isRewardEarned) {
         if (isRewardEarned) GrantCatLevel(kind, level);
     });
-    EtcManager::Instance().ShowAlertDialog(Localize("MainScene/ug_30", {{"count", ToAlphabet(kind.Price())}}), false,
-                                           [kind, onAdEnded] { AdManager::Instance().ShowAd(kind.adLabel, onAdEnded); });
+    EtcManager::Instance().ShowAlertDialog(
+        Localize("MainScene/ug_30", {{"count", ToAlphabet(kind.Price())}}), false,
+        [kind, onAdEnded] { AdManager::Instance().ShowAd(kind.adLabel, onAdEnded); });
 }
 
 void Menu_UpgradeSceneManager::GrantCatLevel(const CatUpgradeKind& kind, int level) {
