@@ -1,0 +1,82 @@
+#include "lobby/roulette/roulette.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/scene/stage.h"
+
+namespace lobby {
+namespace {
+
+constexpr float FULL_TURN = 360;
+constexpr int EXTRA_TURNS_PER_SECOND = 2;
+
+}  // namespace
+
+void ParseValue(std::string_view text, RoulettePieceData& piece) {
+    const std::vector<std::string_view> fields = Split(text, ',');
+    if (fields.size() != 2 && fields.size() != 3) ThrowBadValue(text, "icon,description,chance");
+    platform::ParseValue(fields[0], piece.icon);
+    piece.description = fields[1];
+    if (fields.size() == 3) platform::ParseValue(fields[2], piece.chance);
+}
+
+void RoulettePiece::Setup(const RoulettePieceData& pieceData) {
+    imageIcon->sprite = pieceData.icon;
+    textDescription->SetText(pieceData.description);
+}
+
+void Roulette::Bind(Binder& binder) {
+    BIND(piecePrefab, pieceParent, roulettePieceData, spinDuration, spinningRoulette, spinningCurve);
+}
+
+void Roulette::Awake() {
+    pieceAngle = FULL_TURN / static_cast<float>(roulettePieceData.size());
+    halfPieceAngle = pieceAngle / 2;
+    halfPieceAngleWithPaddings = 0.75f * halfPieceAngle;
+
+    for (int i = 0; i < std::ssize(roulettePieceData); ++i) {
+        RoulettePieceData& data = roulettePieceData[i];
+        accumulatedWeight += data.chance;
+        data.index = i;
+        data.weight = accumulatedWeight;
+
+        auto& piece = Instantiate<RoulettePiece>(piecePrefab, pieceParent.Get());
+        piece.Setup(data);
+        piece.GetNode().rotation = -pieceAngle * static_cast<float>(i);
+    }
+}
+
+void Roulette::Spin(StopAction action) {
+    if (isSpinning) return;
+    selectedIndex = PickIndex();
+
+    // The padding keeps the pointer clear of the lines between pieces.
+    const float middle = pieceAngle * static_cast<float>(selectedIndex);
+    const float target = Random::Game().Range(std::fmod(middle - halfPieceAngleWithPaddings, FULL_TURN),
+                                              std::fmod(middle + halfPieceAngleWithPaddings, FULL_TURN));
+    Turn(target + FULL_TURN * static_cast<float>(EXTRA_TURNS_PER_SECOND * spinDuration), std::move(action));
+}
+
+int Roulette::PickIndex() const {
+    const int roll = Random::Game().Below(accumulatedWeight);
+    const auto piece = std::ranges::find_if(roulettePieceData, [roll](const auto& data) { return roll < data.weight; });
+    return piece == roulettePieceData.end() ? 0 : piece->index;
+}
+
+Task<> Roulette::Turn(float endAngle, StopAction action) {
+    isSpinning = true;
+    const auto duration = static_cast<float>(spinDuration);
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Clock::DeltaTime();
+        spinningRoulette->rotation = endAngle * std::clamp(Eased(spinningCurve, elapsed / duration), 0.0f, 1.0f);
+        LogDebug("The wheel is at {} degrees", spinningRoulette->rotation);
+        co_await NextFrame();
+    }
+    isSpinning = false;
+    if (action) action(roulettePieceData[selectedIndex]);
+}
+
+}  // namespace lobby

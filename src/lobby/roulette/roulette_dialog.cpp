@@ -1,0 +1,127 @@
+#include "lobby/roulette/roulette_dialog.h"
+
+#include <fmt/core.h>
+
+#include "model/record/user_manager.h"
+#include "platform/core/terms.h"
+#include "shell/ads/ad_manager.h"
+#include "shell/etc_manager.h"
+#include "shell/sound/ts_manager.h"
+
+namespace lobby {
+namespace {
+
+// Zero or less once it is over.
+Seconds CoolDownLeft(bool isAd) {
+    const UtcTime lastSpin = isAd ? User().GetAdRouletteDate() : User().GetFreeRouletteDate();
+    const Seconds coolDown(isAd ? Const::ROULETTE_AD_COOLTIME_SEC : Const::ROULETTE_FREE_COOLTIME_SEC);
+    return coolDown - (Clock::UtcNow() - lastSpin);
+}
+
+int FreeSpinsLeft() { return Const::ROULETTE_MAX_FREE_COUNT - User().GetFreeRouletteCount(); }
+
+int SpinsTowardBonus() { return User().GetRouletteTotalCount() % Const::ROULETTE_MAX_BONUS_COUNT; }
+
+std::string ButtonText(bool isAd) {
+    if (const Seconds left = CoolDownLeft(isAd); left > 0s) {
+        const auto seconds = static_cast<int64_t>(left.count());
+        return Localize("Common/left_time",
+                        {{"minute", std::to_string(seconds / 60)}, {"second", std::to_string(seconds % 60)}});
+    }
+    return isAd ? "AD" : fmt::format("{}/{}", FreeSpinsLeft(), Const::ROULETTE_MAX_FREE_COUNT);
+}
+
+// Tells whether the spin earned the bonus as well.
+bool GrantSpin(int rewardIdx, bool isAd) {
+    UserManager& manager = UserManager::Instance();
+    manager.SaveReaward(rewardIdx);
+    User().AddRouletteCount(isAd);
+    const bool hasBonus = SpinsTowardBonus() == 0;
+    if (hasBonus) manager.SaveReaward(Const::ROULETTE_BONUS_REWARD_INDEX);
+    manager.Save();
+    return hasBonus;
+}
+
+}  // namespace
+
+void RouletteDialog::Bind(Binder& binder) {
+    BaseDialog::Bind(binder);
+    BIND(roulette, confetti, freeBtn, freeBtnText, freeRedDot, adBtn, adBtnText, adRedDot, bonusProgress);
+    BIND_HANDLERS(OnClickSpin);
+}
+
+void RouletteDialog::Start() {
+    ShowBonusProgress(SpinsTowardBonus());
+    RefreshBtn();
+    CheckButtonLeftTime();
+    BaseDialog::Start();
+}
+
+bool RouletteDialog::CanSpin(bool isAd) const {
+    return !roulette->IsSpinning() && CoolDownLeft(isAd) <= 0s && (isAd || FreeSpinsLeft() > 0);
+}
+
+void RouletteDialog::OnClickSpin(bool isAd) {
+    if (!isAd) {
+        GoSpin(false);
+    } else if (CanSpin(true)) {
+        AdManager::Instance().ShowAd("광고 룰렛", WhileAlive(this, [this](bool isEarned) {
+            if (isEarned) GoSpin(true);
+        }));
+    }
+}
+
+Task<> RouletteDialog::GoSpin(bool isAd) {
+    if (!CanSpin(isAd)) co_return;
+    TSManager::Instance().PlaySfx("sfx_roulette");
+    const auto isDone = std::make_shared<bool>(false);
+    roulette->Spin([isDone](const RoulettePieceData&) { *isDone = true; });
+
+    const int rewardIdx = Const::ROULETTE_REWARD.at(roulette->GetSelectedIndex());
+    const bool hasBonus = GrantSpin(rewardIdx, isAd);
+    RefreshBtn();
+    ShowBonusProgress(hasBonus ? Const::ROULETTE_MAX_BONUS_COUNT : SpinsTowardBonus());
+
+    co_await Until([isDone] { return *isDone; });
+    ShowConfetti();
+    ShowRewardDialog(rewardIdx, hasBonus);
+    if (hasBonus) ShowBonusProgress(0);
+}
+
+void RouletteDialog::RefreshBtn() {
+    freeBtnText->SetText(ButtonText(false));
+    freeBtn->interactable = CanSpin(false);
+    freeRedDot->SetActive(freeBtn->interactable);
+
+    adBtnText->SetText(ButtonText(true));
+    adBtn->interactable = CanSpin(true);
+    adRedDot->SetActive(adBtn->interactable);
+}
+
+void RouletteDialog::ShowBonusProgress(int litCount) {
+    for (int i = 0; i < std::ssize(bonusProgress); ++i) bonusProgress[i]->SetActive(i < litCount);
+}
+
+Task<> RouletteDialog::CheckButtonLeftTime() {
+    for (;;) {
+        co_await Delay(1000ms);
+        RefreshBtn();
+    }
+}
+
+Task<> RouletteDialog::ShowConfetti() {
+    TSManager::Instance().PlaySfx("sfx_roulette_firework");
+    confetti->SetActive(true);
+    co_await Delay(500ms);
+    RefreshBtn();
+    co_await Delay(3000ms);
+    confetti->SetActive(false);
+}
+
+Task<> RouletteDialog::ShowRewardDialog(int rewardIdx, bool hasBonus) {
+    co_await Delay(500ms);
+    co_await EtcManager::Instance().ShowItemAlertDialog(rewardIdx, "", true);
+    if (hasBonus) EtcManager::Instance().ShowItemAlertDialog(Const::ROULETTE_BONUS_REWARD_INDEX, "", true);
+}
+
+}  // namespace lobby
