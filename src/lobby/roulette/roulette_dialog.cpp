@@ -66,8 +66,8 @@ void RouletteDialog::OnClickSpin(bool isAd) {
         GoSpin(false);
     } else if (CanSpin(true)) {
         AdManager::Instance().ShowAd("광고 룰렛", WhileAlive(this, [this](bool isEarned) {
-            if (isEarned) GoSpin(true);
-        }));
+                                         if (isEarned) GoSpin(true);
+                                     }));
     }
 }
 
