@@ -1,0 +1,84 @@
+#include "game/game_fixture.h"
+#include "model/tables/rows.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/storage/base64.h"
+#include "platform/storage/files.h"
+#include "shell/patch/patch_manager.h"
+#include "support/loopback_server.h"
+
+#include <thread>
+
+namespace {
+
+using testing::HasSubstr;
+
+class StartUp : public GameFixture {
+protected:
+    // Sockets need real time.
+    bool WaitForNetwork(const std::function<bool()>& condition) {
+        return driver.WaitUntil([&] { return std::this_thread::sleep_for(1ms), condition(); }, 300s);
+    }
+    static std::string FailureText() { return play::TextOf(*play::FindShown("failureText")).value(); }
+};
+
+TEST_F(StartUp, ADamagedSaveIsNamedAndSurvivesEveryWayOfLeaving) {
+    driver.WriteRecord(R"({"_gem": 5})");
+    const std::filesystem::path save = driver.DataFolder() / "save.dat";
+    const std::string damaged = ReadFile(save).substr(0, 100);
+    WriteFileAtomically(save, damaged);
+
+    Play("launch\nuntil shown failureText\nwait 3\nexpect scene 0.SplashScene");
+    EXPECT_THAT(FailureText(), HasSubstr(save.string()));
+    Play("back\nbackground\nresume\nclose\ntap OnClickOkay");
+    EXPECT_FALSE(driver.IsRunning());
+    EXPECT_EQ(ReadFile(save), damaged);
+}
+
+TEST_F(StartUp, MissingTablesAreNamed) {
+    driver.settings = driver.DataFolder() / "settings.json";
+    WriteFileAtomically(driver.settings, R"({"DataPath": "nowhere"})");
+    Play("launch\nuntil shown failureText");
+    EXPECT_THAT(FailureText(), HasSubstr("nowhere/GameData"));
+}
+
+TEST_F(StartUp, APatchAnnouncedWhileTheGameRunsIsInUseAfterTheNextStart) {
+    LoopbackServer server;
+    server.Serve("/remote.json", R"({"patch_map": {"default": "1"}})");
+    driver.settings = driver.DataFolder() / "settings.json";
+    WriteFileAtomically(driver.settings,
+                        fmt::format(R"({{"CDN_URL": "{}", "remoteDocumentUrl": "{}", "remotePollSeconds": 1}})",
+                                    server.Url(), server.Url("/remote.json")));
+    LaunchHome();
+    ASSERT_TRUE(WaitForNetwork([&] { return server.RequestsFor("/remote.json") >= 2; }));
+
+    const std::string tables = ReadFile(AssetFolder::Path() / "tables" / "GameData.json");
+    server.Serve("/2/meta.bin", Base64Encode("GameData"));
+    server.Serve("/2/GameData.json", Replace(tables, "\"base_1\"", "\"base_2\""));
+    server.Serve("/remote.json", R"({"patch_map": {"default": "2"}})");
+    ASSERT_TRUE(WaitForNetwork([] { return VersionManager::LocalPatchVersion() == "2"; }));
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_1");
+
+    Play("kill\nlaunch\nuntil scene 1.MainScene");
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+}
+
+TEST_F(StartUp, TheCloseButtonWorksFromEveryScene) {
+    for (const std::string scene :
+         {"0.SplashScene", "1.MainScene", "2.GameScene", "Menu_UpgradeScene", "Menu_InvenScene", "Menu_StoreScene",
+          "Menu_DungeonScene", "AgeLineScene", "MoveTimeLineScene"}) {
+        SCOPED_TRACE(scene);
+        if (scene == "0.SplashScene") {
+            Play("launch\nwait 0.05");
+        } else {
+            LaunchHome();
+            User().AddGem(7);
+            LoadScene(scene);
+            Play("until scene " + scene);
+        }
+        Play("close\nclose\ntap OnClickCancel\nexpect dialog none\nclose\ntap OnClickOkay");
+        ASSERT_FALSE(driver.IsRunning());
+        if (scene != "0.SplashScene") Play("expect saved /_gem == 7");
+    }
+}
+
+}  // namespace
