@@ -1,5 +1,6 @@
 #include "game/game_fixture.h"
 #include "model/tables/rows.h"
+#include "platform/core/strings.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/files.h"
@@ -52,7 +53,7 @@ TEST_F(StartUp, APatchAnnouncedWhileTheGameRunsIsInUseAfterTheNextStart) {
     ASSERT_TRUE(WaitForNetwork([&] { return server.RequestsFor("/remote.json") >= 2; }));
 
     const std::string tables = ReadFile(AssetFolder::Path() / "tables" / "GameData.json");
-    server.Serve("/2/meta.bin", Base64Encode("GameData"));
+    server.Serve("/2/meta.bin", Base64Utils::Encode("GameData"));
     server.Serve("/2/GameData.json", Replace(tables, "\"base_1\"", "\"base_2\""));
     server.Serve("/remote.json", R"({"patch_map": {"default": "2"}})");
     ASSERT_TRUE(WaitForNetwork([] { return VersionManager::LocalPatchVersion() == "2"; }));

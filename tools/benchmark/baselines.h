@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+// What the libraries cost with no game round them.
+namespace bench {
+
+// Circles of a cat's size that press towards one line.
+class BareCrowd {
+public:
+    explicit BareCrowd(int count);
+    ~BareCrowd();
+
+    // The time of one Box2D step.
+    double Step();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+// An SDL window of 540 by 960.
+class BareWindow {
+public:
+    BareWindow();
+    ~BareWindow();
+
+    void DrawNothing();
+    // The time to draw one full-screen picture and 1600 rotated 40-pixel sprites.
+    double DrawSprites();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace bench

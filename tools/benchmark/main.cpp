@@ -1,0 +1,169 @@
+#include <map>
+
+#include "battle/game_manager.h"
+#include "benchmark/baselines.h"
+#include "benchmark/process.h"
+#include "benchmark/timing.h"
+#include "model/record/user_manager.h"
+#include "platform/core/random.h"
+#include "platform/render/window.h"
+#include "platform/scene/stage.h"
+#include "play/script.h"
+#include "shell/scene_stack.h"
+
+namespace bench {
+namespace {
+
+using namespace shell;
+using battle::GameManager;
+
+constexpr int WARM_UP_FRAMES = 150;
+constexpr int TIMED_FRAMES = 400;
+constexpr int SCENE_CHANGES = 200;
+
+// The game in a real window, on the home of a player who owns everything.
+class Rig {
+public:
+    Rig() {
+        play::RunScript(_driver,
+                        R"(record {"_tutorialStep": 3, "_timeLine": 3, "_baseLevel": 200, "_unLockUnitList": [0, 1, 2]}
+                                    launch
+                                    until scene 1.MainScene)");
+        for (const auto& card : CardDataList()) User().AddCard(card->index, 1);
+        for (const auto& piece : EquipmentDataList()) User().AddEquipment(piece->index, 1);
+        _window.emplace(WindowOptions{.title = "Pawline benchmark", .vsync = false});
+    }
+
+    // One physics step to a frame.
+    double Step() {
+        return MillisecondsOf([&] { _driver.Game().Step(Clock::FIXED_DELTA_TIME); });
+    }
+    double Draw() {
+        _window->PollEvents();
+        return MillisecondsOf([&] { _window->Draw([&](Painter& painter) { _driver.Game().Draw(painter); }); });
+    }
+    int DrawCalls() const { return _window->DrawCalls(); }
+
+private:
+    play::Driver _driver;
+    std::optional<Window> _window;
+};
+
+// Replaces the fallen, so that the fight goes on at its size.
+void Reinforce(int units) {
+    GameManager& game = GameManager::Instance();
+    if (!GameManager::IsPlaying()) throw std::runtime_error("the benchmark's battle has ended");
+    RandomStream& random = Random::Game();
+    for (const bool isEnemy : {false, true}) {
+        const battle::Team& team = game.GetTeam(isEnemy);
+        const auto alive = std::count_if(team.begin(), team.end(), [](auto& unit) { return !unit->IsDead(); }) - 1;
+        for (auto count = alive; count < units / 2; ++count) {
+            const Vec2 place{random.Range(0.3f, 3) * (isEnemy ? 1.0f : -1.0f), random.Range(-1.5f, 1.5f)};
+            game.CreateUnit(random.Below(3), isEnemy, place, true);
+        }
+    }
+}
+
+struct BattleTimes {
+    double bareStep;
+    double logic;
+    double frame;
+    int drawCalls;
+};
+
+BattleTimes TimeBattle(Rig& rig, int units) {
+    // Evenly matched, so that the front stays in the middle.
+    User()._cardList.clear();
+    User()._equipmentList.clear();
+    User().SetTimeLine(0);
+    LoadScene(GAME_SCENE);
+    for (int frame = 0; frame < 5; ++frame) rig.Step();
+
+    BareCrowd crowd(units);
+    std::vector<double> bareSteps, logic, frames;
+    for (int frame = -WARM_UP_FRAMES; frame < TIMED_FRAMES; ++frame) {
+        Reinforce(units);
+        const double bareStep = crowd.Step();
+        const double step = rig.Step();
+        const double draw = rig.Draw();
+        if (frame < 0) continue;
+        bareSteps.push_back(bareStep);
+        logic.push_back(step);
+        frames.push_back(step + draw);
+    }
+    return {Median(bareSteps), Median(logic), Median(frames), rig.DrawCalls()};
+}
+
+double TimeBareDrawing() {
+    BareWindow window;
+    std::vector<double> frames(TIMED_FRAMES / 2);
+    for (double& frame : frames) frame = window.DrawSprites();
+    return Median(frames);
+}
+
+// Goes round and round the scenes, and prints what each costs. Gives the growth of memory after the first rounds.
+double TourScenes(Rig& rig) {
+    const std::array scenes{UPGRADE_SCENE, AGE_LINE_SCENE,       INVEN_SCENE, STORE_SCENE,
+                            DUNGEON_SCENE, MOVE_TIME_LINE_SCENE, GAME_SCENE,  MAIN_SCENE};
+    std::map<std::string, std::vector<double>> loads;
+    std::map<std::string, int> drawCalls;
+    double settled = 0;
+    for (int change = 0; change < SCENE_CHANGES; ++change) {
+        const char* scene = scenes[change % scenes.size()];
+        if (change == 3 * scenes.size()) settled = ResidentMemory();
+        LoadScene(scene);
+        const double load = rig.Step();
+        loads[scene].push_back(load + rig.Draw());
+        for (int frame = 0; frame < 3; ++frame) rig.Step();
+        rig.Draw();
+        drawCalls[scene] = rig.DrawCalls();
+    }
+    fmt::print("\n{:<20}{:>16}{:>16}{:>12}\n", "scene", "first load ms", "later load ms", "draw calls");
+    for (const char* scene : scenes) {
+        fmt::print("{:<20}{:>16.1f}{:>16.1f}{:>12}\n", scene, loads[scene].front(), Median(loads[scene]),
+                   drawCalls[scene]);
+    }
+    return ResidentMemory() - settled;
+}
+
+void Run() {
+    const double emptyWindow = InChildProcess([] {
+        BareWindow window;
+        for (int frame = 0; frame < 10; ++frame) window.DrawNothing();
+        return PeakMemory();
+    });
+    const double bareDrawing = InChildProcess(TimeBareDrawing);
+    const double startUp = Median({StartUpSeconds(), StartUpSeconds(), StartUpSeconds()});
+    const double idleLoad = IdleLobbyLoad();
+
+    Rig rig;
+    const double memoryGrowth = TourScenes(rig);
+    fmt::print("\n{:<20}{:>16}{:>16}{:>12}{:>12}\n", "fighting units", "bare Box2D ms", "logic ms", "frame ms",
+               "draw calls");
+    std::map<int, BattleTimes> battles;
+    for (const int units : {40, 200, 400}) {
+        const BattleTimes times = battles[units] = TimeBattle(rig, units);
+        fmt::print("{:<20}{:>16.3f}{:>16.3f}{:>12.2f}{:>12}\n", units, times.bareStep, times.logic, times.frame,
+                   times.drawCalls);
+    }
+
+    fmt::print("\nbare SDL frame: {:.2f} ms\n", bareDrawing);
+    fmt::print("idle lobby: {:.0f}% of one core\n", idleLoad * 100);
+    fmt::print("memory growth over {} scene changes: {:.1f} MB\n\n", SCENE_CHANGES, memoryGrowth);
+    fmt::print("logic_ratio {:.2f}\n", battles[200].logic / battles[200].bareStep);
+    fmt::print("frame_ratio {:.2f}\n", battles[200].frame / bareDrawing);
+    fmt::print("growth_ratio {:.2f}\n", battles[400].logic / battles[200].logic);
+    fmt::print("startup_s {:.2f}\n", startUp);
+    fmt::print("memory_mb {:.0f}\n", PeakMemory() - emptyWindow);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main() try {
+    bench::Run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}

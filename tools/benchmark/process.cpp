@@ -1,0 +1,110 @@
+#include "benchmark/process.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+#include "benchmark/timing.h"
+#include "platform/storage/files.h"
+#include "play/driver.h"
+
+namespace bench {
+namespace {
+
+using namespace platform;
+
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == field) status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+// The shipped program, for as long as this object lives.
+class RealGame {
+public:
+    explicit RealGame(const std::filesystem::path& dataFolder) {
+        std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pawline");
+        std::string option = "--data-dir=" + dataFolder.string();
+        const std::array<char*, 3> arguments{program.data(), option.data(), nullptr};
+        if (posix_spawn(&_process, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+            throw std::runtime_error("cannot start " + program);
+        }
+    }
+    RealGame(const RealGame&) = delete;
+    RealGame& operator=(const RealGame&) = delete;
+    ~RealGame() {
+        kill(_process, SIGKILL);
+        waitpid(_process, nullptr, 0);
+    }
+
+    Seconds ProcessorTime() const {
+        clockid_t clock{};
+        timespec time{};
+        clock_getcpuclockid(_process, &clock);
+        clock_gettime(clock, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    }
+
+private:
+    pid_t _process = 0;
+};
+
+}  // namespace
+
+double ResidentMemory() { return StatusMegabytes("VmRSS:"); }
+
+double PeakMemory() { return StatusMegabytes("VmHWM:"); }
+
+double InChildProcess(const std::function<double()>& measure) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
+    double result = 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        result = measure();
+        _exit(write(ends[1], &result, sizeof result) == sizeof result ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    const bool hasAnswered = read(ends[0], &result, sizeof result) == sizeof result;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!hasAnswered) throw std::runtime_error("a measurement failed");
+    return result;
+}
+
+double StartUpSeconds() {
+    const TempFolder data;
+    const std::filesystem::path log = data.Path() / "analytics.log";
+    std::optional<RealGame> game;
+    return MillisecondsOf([&] {
+               game.emplace(data.Path());
+               for (int polls = 0; !exists(log) || ReadFile(log).find("start_game") == std::string::npos; ++polls) {
+                   if (polls > 10'000) throw std::runtime_error("the game does not start");
+                   std::this_thread::sleep_for(5ms);
+               }
+           }) /
+           1000;
+}
+
+double IdleLobbyLoad() {
+    constexpr Seconds WATCHED = 3s;
+    play::Driver driver;
+    driver.now = SystemUtcNow();
+    driver.WriteRecord(R"({"_tutorialStep": 3, "_myAge": 2})");
+    const RealGame game(driver.DataFolder());
+    std::this_thread::sleep_for(3s);
+    const Seconds before = game.ProcessorTime();
+    std::this_thread::sleep_for(WATCHED);
+    return (game.ProcessorTime() - before) / WATCHED;
+}
+
+}  // namespace bench

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+// What only the operating system can tell.
+namespace bench {
+
+// Both of this process, in megabytes.
+double ResidentMemory();
+double PeakMemory();
+
+// Measures in a process of its own, which starts with a clean slate. Call it before anything has started a thread.
+double InChildProcess(const std::function<double()>& measure);
+
+// From starting the real program to the first scene after start-up.
+double StartUpSeconds();
+// The share of one core that the real program takes on the home.
+double IdleLobbyLoad();
+
+}  // namespace bench
