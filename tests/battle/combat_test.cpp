@@ -166,7 +166,7 @@ TEST_F(Combat, ATowerWithASliverLeftShowsZero) {
 }
 
 TEST_F(Combat, TheHeroFightsLikeItsWeaponsUnitWithNoMoreThanTheFirstUnitsStrength) {
-    StartBattle(DUNGEON_TYPE::DEFAULT, R"("_timeLine": 2, "_heroEquipments": {"HeroWeapon": 57})");
+    StartBattle(DUNGEON_TYPE::DEFAULT, R"("_timeLine": 3, "_heroEquipments": {"HeroWeapon": 57})");
     Play("tap OnClickHero\ntap OnClickHero");
     ASSERT_EQ(Battle().GetPlayerTeam().size(), 2u);
     const Cat& hero = Battle().GetPlayerTeam().Members().back()->GetNode().Get<Cat>();
