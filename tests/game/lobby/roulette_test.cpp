@@ -1,0 +1,72 @@
+#include <set>
+
+#include "../game_fixture.h"
+#include "lobby/roulette/roulette_dialog.h"
+#include "shell/items/reward_item.h"
+
+namespace lobby {
+namespace {
+
+class RouletteTest : public GameFixture {
+protected:
+    void SetUp() override {
+        LaunchHome(R"("_myAge": 2)");
+        Play("tap OnClickRoulette\nwait 1");
+    }
+
+    static Node& Shown(std::string_view name) { return *play::FindShown(name); }
+
+    static Node& PieceUnderPointer() {
+        const auto distance = [](const std::unique_ptr<Node>& piece) {
+            return glm::distance(play::CenterOf(*piece->Find("imageIcon")), play::CenterOf(Shown("pointer")));
+        };
+        return **std::ranges::min_element(Shown("pieceParent").Children(), {}, distance);
+    }
+};
+
+TEST_F(RouletteTest, EveryPieceStopsUnderThePointerWithItsOwnPrize) {
+    std::set<const Node*> seen;
+    for (int spin = 0; seen.size() < Const::ROULETTE_REWARD.size(); ++spin) {
+        ASSERT_LT(spin, 500) << "some piece is never picked";
+        User()._rouletteTotalCount = 0;
+        const int gemsBefore = User().GetGem();
+        Play("clock +1d\nuntil enabled freeBtn\ntap freeBtn\nuntil dialog ItemAlertDialog\nwait 0.1");
+
+        Node& piece = PieceUnderPointer();
+        Node& prize = Shown("reward");
+        const std::string amount = prize.Find("countText")->Get<Text>().GetText();
+        const std::string label = *play::TextOf(piece);
+        EXPECT_EQ(piece.Find("imageIcon")->Get<Image>().sprite, prize.Find("icon")->Get<Image>().sprite);
+        EXPECT_EQ(Replace(label, "x", ""), amount);
+        EXPECT_EQ(User().GetGem() - gemsBefore, label.starts_with('x') ? 0 : std::stoi(label));
+        seen.insert(&piece);
+        Play("tap OnClickOkay");
+    }
+    EXPECT_EQ(*play::TextOf(Shown("bonusAmount")),
+              std::to_string(RewardData::Get(Const::ROULETTE_BONUS_REWARD_INDEX)->amount));
+}
+
+TEST_F(RouletteTest, RefusesASpinWhateverItsButtonsShow) {
+    auto& dialog = Shown("RouletteDialog").Get<RouletteDialog>();
+    dialog.OnClickSpin(false);
+    dialog.OnClickSpin(true);
+    Play("until dialog ItemAlertDialog");
+    EXPECT_FALSE(driver.WasSent("ad_watch")) << "while the wheel turns";
+
+    dialog.OnClickSpin(false);
+    EXPECT_EQ(User().GetRouletteTotalCount(), 1) << "inside the cool-down";
+
+    driver.now += 10min;
+    User()._freeRouletteCount = Const::ROULETTE_MAX_FREE_COUNT;
+    dialog.OnClickSpin(false);
+    EXPECT_EQ(User().GetRouletteTotalCount(), 1) << "past the daily limit";
+
+    User()._freeRouletteCount = 0;
+    dialog.OnClickSpin(true);
+    dialog.OnClickSpin(false);
+    Play("until event ad_watch");
+    EXPECT_EQ(User().GetRouletteTotalCount(), 2) << "when the wheel was started during the ad";
+}
+
+}  // namespace
+}  // namespace lobby

@@ -1,0 +1,84 @@
+#include "../game_fixture.h"
+#include "lobby/store/store_shelves.h"
+#include "model/tables/game_tables.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/text.h"
+
+namespace lobby {
+namespace {
+
+using testing::ElementsAre;
+
+class StoreTest : public GameFixture {
+protected:
+    static std::vector<int> IndexesOf(const RowList<StoreData>& rows) {
+        std::vector<int> indexes;
+        for (const RowPtr<StoreData>& row : rows) indexes.push_back(row->index);
+        return indexes;
+    }
+
+    static void Disable(int index) {
+        for (RowPtr<StoreData>& row : GameTables::Instance().Of<StoreData>().list) {
+            StoreData changed = *row;
+            if (changed.index == index) changed.enable = false;
+            row = std::make_shared<StoreData>(changed);
+        }
+    }
+
+    // Asks to buy a gem pouch, and holds the payment back.
+    PurchaseOffer StartPayment() {
+        PurchaseOffer pending;
+        driver.SetPurchases(PurchaseBehaviour::Interactive);
+        LocalPurchaseService::Find()->presenter = [&pending](PurchaseOffer offer) { pending = std::move(offer); };
+        Play("tap OnClickMenu(3)\ntap tabs#2\ntap OnClickPurchase(1003)\nwait 1");
+        LocalPurchaseService::Find()->presenter = nullptr;
+        return pending;
+    }
+};
+
+TEST_F(StoreTest, PaymentThatCompletesAfterLeavingIsGrantedAndSaved) {
+    LaunchHome(R"("_myAge": 1)");
+    const PurchaseOffer payment = StartPayment();
+    Play("tap backBtn\nuntil scene 1.MainScene");
+    payment.answer(true);
+    Play("wait 1\nexpect dialog none\nkill\nexpect saved /_gem == 500\nexpect saved /_purchaseList/0/_index == 1003");
+}
+
+TEST_F(StoreTest, CancelledPaymentChangesNothing) {
+    LaunchHome(R"("_myAge": 1)");
+    StartPayment().answer(false);
+    Play("until dialog AlertDialog\nexpect record /_purchaseList == []\nexpect text gemText 0");
+}
+
+TEST_F(StoreTest, LockedPackagesAreLeftOutAndSoldOutOnesComeLast) {
+    LaunchHome(R"("_myAge": 1)");
+    User().Purchase(*StoreData::Get(1));
+    EXPECT_THAT(IndexesOf(ListedPackages()), ElementsAre(101, 301, 302, 1));
+    driver.now += 24h;
+    EXPECT_THAT(IndexesOf(ListedPackages()), ElementsAre(101, 301, 302));
+}
+
+TEST_F(StoreTest, OnlyThePackageListHeedsTheEnableFlag) {
+    LaunchHome();
+    Disable(301);
+    Disable(1001);
+    User().Purchase(*StoreData::Get(302));
+    EXPECT_THAT(IndexesOf(ListedPackages()), ElementsAre(1, 302));
+    EXPECT_EQ(ListedGemOffers().front()->index, 1001);
+    EXPECT_TRUE(HasGiftWaiting(Const::PACKAGE_NORMAL));
+    User().Purchase(*StoreData::Get(301));
+    EXPECT_FALSE(HasGiftWaiting(Const::PACKAGE_NORMAL));
+}
+
+TEST_F(StoreTest, EveryRowHasAPictureAndAGemOffersTellsItsAmount) {
+    LaunchHome();
+    for (const RowPtr<StoreData>& row : StoreDataList()) {
+        Node& picture = Instantiate("package_" + std::to_string(row->index));
+        if (row->category != Const::PACKAGE_GEM) continue;
+        EXPECT_EQ(picture.Find("gemAmount")->Get<Text>().GetText(),
+                  FormatGrouped(RewardData::Get(row->reward_list.at(0))->amount));
+    }
+}
+
+}  // namespace
+}  // namespace lobby
