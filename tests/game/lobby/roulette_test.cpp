@@ -1,6 +1,6 @@
 #include <set>
 
-#include "../game_fixture.h"
+#include "game/game_fixture.h"
 #include "lobby/roulette/roulette_dialog.h"
 #include "shell/items/reward_item.h"
 

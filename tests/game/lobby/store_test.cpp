@@ -1,4 +1,4 @@
-#include "../game_fixture.h"
+#include "game/game_fixture.h"
 #include "lobby/store/store_shelves.h"
 #include "model/tables/game_tables.h"
 #include "platform/core/number_format.h"
