@@ -90,12 +90,12 @@ Task<> RouletteDialog::GoSpin(bool isAd) {
 
 void RouletteDialog::RefreshBtn() {
     freeBtnText->SetText(ButtonText(false));
-    freeBtn->interactable = CanSpin(false);
-    freeRedDot->SetActive(freeBtn->interactable);
+    freeBtn->SetEnable(CanSpin(false));
+    freeRedDot->SetActive(CanSpin(false));
 
     adBtnText->SetText(ButtonText(true));
-    adBtn->interactable = CanSpin(true);
-    adRedDot->SetActive(adBtn->interactable);
+    adBtn->SetEnable(CanSpin(true));
+    adRedDot->SetActive(CanSpin(true));
 }
 
 void RouletteDialog::ShowBonusProgress(int litCount) {

@@ -2,6 +2,7 @@
 
 #include "lobby/roulette/roulette.h"
 #include "shell/dialogs/base_dialog.h"
+#include "shell/widgets/default_button.h"
 
 namespace lobby {
 
@@ -27,10 +28,10 @@ private:
 
     Ref<Roulette> roulette;
     Ref<Node> confetti;
-    Ref<Button> freeBtn;
+    Ref<DefaultButton> freeBtn;
     Ref<Text> freeBtnText;
     Ref<Node> freeRedDot;
-    Ref<Button> adBtn;
+    Ref<DefaultButton> adBtn;
     Ref<Text> adBtnText;
     Ref<Node> adRedDot;
     std::vector<Ref<Node>> bonusProgress;
