@@ -2,8 +2,8 @@
 
 #include "game/game_fixture.h"
 #include "platform/anim/tween_animation.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 
 namespace {
 
