@@ -13,12 +13,11 @@ protected:
 
     // Builds and binds it without waking it.
     static void Check(const std::function<const Blueprint&()>& blueprint) {
-        Node holder;
-        // A unit's behaviour is added to its body by code.
-        holder.Add<battle::Boss>();
+        // A unit's behaviour is added to its body by code, so the handlers of its clips have to be found above it.
+        Node& root = Instantiate("cat_default").Add<battle::Boss>().GetNode().AddChild();
         try {
-            const Builder builder(blueprint(), holder.AddChild());
-            for (const Animator* animator : holder.FindAllBelow<Animator>()) CheckEvents(*animator);
+            const Builder builder(blueprint(), root);
+            for (const Animator* animator : root.FindAllBelow<Animator>()) CheckEvents(*animator);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }

@@ -25,18 +25,6 @@ constexpr Seconds LIST_TIMEOUT = 5000s;
 // With the bound on each response, this bounds what a server can put on the disk.
 constexpr size_t MAX_DOCUMENTS = 32;
 
-std::vector<std::string> ParseNames(const std::string& list) {
-    const std::optional<std::string> text = Base64Utils::TryDecode(list);
-    if (!text) throw std::runtime_error("the document list is not Base64");
-
-    const std::vector<std::string_view> names = Split(*text, ',');
-    if (names.size() > MAX_DOCUMENTS) throw std::runtime_error("the document list is too long");
-    if (!std::ranges::all_of(names, IsPlainFileName))
-        throw std::runtime_error("a document's name is no plain file name");
-    if (std::ranges::count(names, TABLE_DOCUMENT) == 0) throw std::runtime_error("the list lacks the table document");
-    return {names.begin(), names.end()};
-}
-
 // One attempt at a version. It gathers the files in a folder of its own, which goes with it.
 class Download {
 public:
@@ -67,7 +55,7 @@ private:
 
         const std::string list = co_await Fetch(LIST_FILE, LIST_TIMEOUT);
         std::vector<std::string> addresses;
-        for (const std::string& name : ParseNames(list)) {
+        for (const std::string& name : ParseDocumentList(list)) {
             const std::string file = name + ".json";
             const std::string document = co_await Fetch(file, {});
             co_await RunOnWorker([&] {
@@ -98,6 +86,18 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> ParseDocumentList(const std::string& list) {
+    const std::optional<std::string> text = Base64Utils::TryDecode(list);
+    if (!text) throw std::runtime_error("the document list is not Base64");
+
+    const std::vector<std::string_view> names = Split(*text, ',');
+    if (names.size() > MAX_DOCUMENTS) throw std::runtime_error("the document list is too long");
+    if (!std::ranges::all_of(names, IsPlainFileName))
+        throw std::runtime_error("a document's name is no plain file name");
+    if (std::ranges::count(names, TABLE_DOCUMENT) == 0) throw std::runtime_error("the list lacks the table document");
+    return {names.begin(), names.end()};
+}
 
 Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback) {
     // The download's folder is gone before the callback, which may start another.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/enum_names.h"
 #include "platform/core/task.h"
@@ -46,6 +47,8 @@ void CheckVersion(const std::string& targetPatchVersion, const std::function<voi
 // Downloads a version's documents beside the stored ones, and swaps them in only if every table loads from them.
 // Calls back once. Any failure leaves the stored documents as they were. It changes no preference.
 platform::Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback);
+// The names in a server's list of documents. Throws std::runtime_error unless all are safe to make paths of.
+std::vector<std::string> ParseDocumentList(const std::string& list);
 void DeleteAllData();
 
 std::string Encrypt(std::string_view text);

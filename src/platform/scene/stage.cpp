@@ -109,7 +109,9 @@ void Stage::DestroyDoomed() {
 
 void Stage::DestroyNow(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) node->SetActive(false);
-    for (Component* component : ComponentsOf(nodes)) RunGuarded([&] { component->OnDestroy(); });
+    for (Component* component : ComponentsOf(nodes)) {
+        if (component->_isAwake) RunGuarded([&] { component->OnDestroy(); });
+    }
     // Those callbacks may have moved one of the nodes below another.
     const std::vector<Ref<Node>> remaining(nodes.begin(), nodes.end());
     for (const Ref<Node>& node : remaining) {

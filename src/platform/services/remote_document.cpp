@@ -14,6 +14,8 @@ namespace {
 
 constexpr size_t MAX_DOCUMENT_BYTES = 256 << 10;
 
+}  // namespace
+
 std::optional<DocumentSnapshot> ParseSnapshot(const std::string& text) {
     const json document = json::parse(text, nullptr, false);
     if (!document.is_object()) return std::nullopt;
@@ -29,8 +31,6 @@ std::optional<DocumentSnapshot> ParseSnapshot(const std::string& text) {
     }
     return snapshot;
 }
-
-}  // namespace
 
 Task<DependencyStatus> PolledRemoteDocument::CheckAndFixDependencies() {
     co_await NextFrame();

@@ -23,6 +23,9 @@ struct DocumentSnapshot {
     bool operator==(const DocumentSnapshot&) const = default;
 };
 
+// Empty unless the text is a JSON object.
+std::optional<DocumentSnapshot> ParseSnapshot(const std::string& text);
+
 // The one document through which the publisher configures running games.
 class RemoteDocument : public Singleton<RemoteDocument> {
 public:
