@@ -9,6 +9,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/stage.h"
 #include "platform/services/analytics.h"
+#include "platform/services/link_opener.h"
 #include "platform/ui/input.h"
 #include "play/nodes.h"
 
@@ -76,6 +77,8 @@ void Driver::Launch() {
     SetAds(_ads);
     SetPurchases(_purchases);
     dynamic_cast<LocalAnalytics&>(Analytics::Instance()).observer = [this](auto& name, auto&) { _events.insert(name); };
+    // No browser opens for a replay.
+    dynamic_cast<SystemLinkOpener&>(LinkOpener::Instance()).interceptor = [](auto&) {};
     Mixer::Instance().observer = [this](SoundChannel, const AudioClip& clip) { ++_sounds[clip.key]; };
 }
 
