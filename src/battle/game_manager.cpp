@@ -40,10 +40,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     UserManager& users = UserManager::Instance();
-    users.RefreshCardStat();
-    users.RefreshSkillStat();
-    users.RefreshEquipmentStat();
-    users.RefreshResearchStat();
+    users.RefreshAllStats();
     UIManager::Instance().Init();
     PrepareGame();
     if (std::exchange(users.IsFromSplash, false)) Camera::Instance().TransitionEnter();
@@ -145,9 +142,7 @@ Task<> GameManager::PrepareProjectile() {
 }
 
 void GameManager::SendBattleEvents(std::string_view stage, DUNGEON_TYPE kind) {
-    const std::string event = fmt::format("{}_game_{}", stage, ToLower(EnumName(kind)));
-    Utils::SendEvent(event + "_first", Utils::NO_PARAMETER, true);
-    Utils::SendEvent(event);
+    Utils::SendEventWithFirst(fmt::format("{}_game_{}", stage, ToLower(EnumName(kind))));
 }
 
 }  // namespace battle

@@ -1,5 +1,6 @@
 #include "battle_fixture.h"
 #include "model/rules/prices.h"
+#include "shell/ads/ad_manager.h"
 
 using BattleFlow = BattleFixture;
 
@@ -93,4 +94,38 @@ TEST_F(BattleFlow, TheBoostHurriesTheGameAndSurvivesAPause) {
     EXPECT_EQ(Clock::TimeScale(), 1.75f);
     Play("wait 3");
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(BattleFlow, AnAdThatCannotBeShownLeavesTheResultOpen) {
+    StartBattle();
+    Battle().GetEnemyBase().Hit(1000.0);
+    Play("wait 2\nads fail\ntap OnClickExitWithAd\nwait 2");
+    Play("ads none\ntap OnClickExitWithAd\nexpect dialog AlertDialog\ntap OnClickOkay");
+    Play("tap OnClickExit\nuntil scene 1.MainScene\nexpect saved /_coin == 1000");
+}
+
+TEST_F(BattleFlow, ASaveThatFailsStillLeadsHome) {
+    StartBattle();
+    // No save can hold it.
+    User()._leftBoostTime = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(UIManager::Instance().OnClickExit(), std::runtime_error);
+    Play("wait 0.1\nexpect scene 1.MainScene");
+}
+
+TEST_F(BattleFlow, GoingAwayDuringAnAdLeavesTimeAndThePauseInStep) {
+    Play("ads interactive");
+    StartBattle(DUNGEON_TYPE::DEFAULT, R"("_isFirstBoost": false)");
+    Play("wait 3");
+    AdManager::Instance().ShowAd("test", {});
+    Play("until shown AdCard\nwait 0.2\nbackground\nresume\ntap skipBtn\nwait 0.1");
+    EXPECT_EQ(Battle().GetGameState(), GAME_STATE::PLAY);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(BattleFlow, TheHeroOfADungeonIsAsStrongAtEveryAge) {
+    StartBattle(DUNGEON_TYPE::CANDY, R"("_timeLine": 3, "_myAge": 4)");
+    Battle().CreateHero();
+    const Cat& hero = Battle().GetPlayerTeam().Members().back()->GetNode().Get<Cat>();
+    // The second age's threefold, and the hero's own 30%.
+    EXPECT_NEAR((hero.GetMaxHp() / hero.GetStatus().GetHp()).ToDouble(), 3.9, 1e-5);
 }

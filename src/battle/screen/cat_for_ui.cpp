@@ -27,6 +27,7 @@ void CatForUI::SetCat(const std::string& key) { Rig(GetNode()).SetFur(key); }
 void CatForUI::SetWeapon(const std::string& type, const std::string& key, bool isBow) {
     const Rig rig(GetNode());
     rig.SetWeapon({type, key});
+    // The string is a picture of its own: left on, it would hang beside the hero's club or gun.
     rig.ShowBowParts(isBow);
 }
 

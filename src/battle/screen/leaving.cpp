@@ -7,6 +7,7 @@
 #include "model/rules/draws.h"
 #include "model/rules/dungeons.h"
 #include "shell/ads/ad_manager.h"
+#include "shell/ads/stand_ins.h"
 #include "shell/dialogs/alert_dialog.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/items/boss_result_dialog.h"
@@ -26,6 +27,8 @@ void LeaveFirstBattle() {
 }  // namespace
 
 void UIManager::OnApplicationPause(bool isPaused) {
+    // An ad's card has stopped time already: a pause would come back to that, and run on when the card closes.
+    if (AdCard::HasInstance()) return;
     if (isPaused && User().GetTutorialStep() > 1 && !_isAdWatching) OnClickPause();
 }
 
@@ -105,8 +108,9 @@ void UIManager::Exit(float rewardRatio) {
     } else {
         SceneStack::Instance().Push(MAIN_SCENE);
     }
-    users.Save();
+    // Asked for first, so that a save that fails does not strand the player here.
     LoadScene(IsNormalBattle() ? MAIN_SCENE : DUNGEON_SCENE);
+    users.Save();
 }
 
 }  // namespace battle

@@ -43,7 +43,7 @@ public:
     bool IsHero() const { return _status->IsHero(); }
     bool IsBoss() const { return IsBossRow(GetData()); }
     bool IsAttackNow() const { return _isAttack; }
-    float GetScale() const { return IsBoss() ? 1.25f : 0.85f; }
+    float GetScale() const { return IsBoss() ? Const::BOSS_SCALE : Const::UNIT_SCALE; }
     std::string GetAttackAnimKey() const;
     // Null when no foe is left.
     Unit* GetNearestEnemy() const;
@@ -61,8 +61,8 @@ protected:
     void CheckTime() override;
     void CheckState() override;
     void Move() override;
-    void SetIdle() override { PlayAnim("Idle"); }
-    void SetMove() override { PlayAnim("Walk"); }
+    void SetIdle() override { PlayAnim(Const::UNIT_ANIM_DILE_KEY); }
+    void SetMove() override { PlayAnim(Const::UNIT_ANIM_MOVE_KEY); }
     void SetAttack() override;
     void SetDead() override { Die(); }
     void PlayHitSfx() override;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "model/constants.h"
 #include "model/text/asset_keys.h"
 #include "platform/render/sprite_renderer.h"
 #include "shell/scene_utils.h"
@@ -26,24 +27,24 @@ Node& Rig::Part(const std::string& tag) const {
 
 void Rig::SetHat(const std::string& key) const {
     const std::string hat = key.empty() ? DEFAULT_HAT : key;
-    Part("HatFront").Get<SpriteRenderer>().SetCategoryAndLabel("HatFront", hat + "_front");
-    Part("HatBack").Get<SpriteRenderer>().SetCategoryAndLabel("HatBack", hat + "_back");
+    Part(Const::HAT_FRONT).Get<SpriteRenderer>().SetCategoryAndLabel(Const::HAT_FRONT, hat + "_front");
+    Part(Const::HAT_BACK).Get<SpriteRenderer>().SetCategoryAndLabel(Const::HAT_BACK, hat + "_back");
 }
 
 void Rig::SetFur(const std::string& key) const {
-    for (const char* part : {"Body", "ArmLeft", "ArmRight", "Tail"})
+    for (const char* part : {Const::BODY, Const::LEFT_ARM, Const::RIGHT_ARM, Const::TAIL})
         Part(part).Get<SpriteRenderer>().SetCategoryAndLabel(part, key.empty() ? DEFAULT_FUR : key);
 }
 
 void Rig::SetWeapon(const WeaponLook& weapon) const {
     const WeaponLook& look = weapon.key.empty() ? DEFAULT_WEAPON : weapon;
-    Node& part = Part("Weapon");
+    Node& part = Part(Const::WEAPON);
     part.Get<SpriteRenderer>().SetCategoryAndLabel(look.type, look.key);
     part.rotation = TiltOf(look.type);
 }
 
 void Rig::ShowBowParts(bool isShown) const {
-    for (Node* part : Utils::FindAllChild(_body, "BowObj")) part->SetActive(isShown);
+    for (Node* part : Utils::FindAllChild(_body, Const::BOW_OBJ)) part->SetActive(isShown);
 }
 
 std::string FurKey(const std::string& spriteId) { return fmt::format("Cat_{:02}", std::stoi(spriteId)); }

@@ -3,6 +3,7 @@
 #include "battle/prelude.h"
 #include "battle/screen/hp_bar.h"
 #include "battle/units/unit_status.h"
+#include "model/constants.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -14,7 +15,7 @@ enum class DIRECTION { LEFT = -1, RIGHT = 1 };
 
 constexpr float Sign(DIRECTION direction) { return static_cast<float>(direction); }
 // The physics layer of a side's units and shots.
-constexpr int LayerOfSide(bool isEnemy) { return isEnemy ? 7 : 6; }
+constexpr int LayerOfSide(bool isEnemy) { return isEnemy ? Const::ENEMY_LAYER : Const::PLAYER_LAYER; }
 
 // Whatever stands on the field and can be hit: cats, bosses and towers. A pooled body is a new unit in each life: a
 // reset ends every flow of the last one. Until its first reset it neither acts nor takes hits.

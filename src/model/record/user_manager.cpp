@@ -6,7 +6,7 @@
 
 #include "model/record/record_json.h"
 #include "model/rules/ages.h"
-#include "model/tables/cells.h"
+#include "model/rules/rewards.h"
 #include "platform/core/log.h"
 
 namespace model {
@@ -14,11 +14,6 @@ namespace model {
 namespace {
 
 constexpr std::string_view NO_ADS_ITEM = "item_no_ads";
-
-int ItemIndexOf(const RewardData& reward) {
-    if (const std::optional<int> index = ParseIntCell(reward.item_id)) return *index;
-    throw std::invalid_argument(fmt::format("reward {}: \"{}\" is not an item's index", reward.index, reward.item_id));
-}
 
 template <class Row, class StatsOf>
 StatMap TotalOf(const std::vector<MyItem>& items, StatsOf statsOf) {
@@ -70,9 +65,9 @@ void UserManager::SaveReaward(const RewardData& rewardData) {
     switch (rewardData.item_type) {
         case ITEM_TYPE::COIN: return user.AddCoin(rewardData.amount);
         case ITEM_TYPE::GEM: return user.AddGem(rewardData.amount);
-        case ITEM_TYPE::CARD: return user.AddCard(ItemIndexOf(rewardData), rewardData.amount);
-        case ITEM_TYPE::SKILL: return user.AddSkill(ItemIndexOf(rewardData), rewardData.amount);
-        case ITEM_TYPE::EQUIPMENT: return user.AddEquipment(ItemIndexOf(rewardData), rewardData.amount);
+        case ITEM_TYPE::CARD: return user.AddCard(Utils::ItemIndexOf(rewardData), rewardData.amount);
+        case ITEM_TYPE::SKILL: return user.AddSkill(Utils::ItemIndexOf(rewardData), rewardData.amount);
+        case ITEM_TYPE::EQUIPMENT: return user.AddEquipment(Utils::ItemIndexOf(rewardData), rewardData.amount);
         case ITEM_TYPE::OTHER:
             if (rewardData.item_id == NO_ADS_ITEM) user.SetAdRemoved(true);
             return;

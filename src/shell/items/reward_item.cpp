@@ -1,20 +1,12 @@
 #include "shell/items/reward_item.h"
 
+#include "model/rules/rewards.h"
 #include "model/text/alphabetic_notation.h"
 #include "platform/core/number_format.h"
 #include "shell/items/item_info_dialogs.h"
 #include "shell/sp_manager.h"
 
 namespace shell {
-namespace {
-
-int ItemIndexOf(const RewardData& data) {
-    int index = 0;
-    ParseValue(Trim(data.item_id), index);
-    return index;
-}
-
-}  // namespace
 
 void RewardItem::Bind(Binder& binder) {
     BIND(bg, backIcon, icon, infoIcon, countText);
@@ -31,9 +23,9 @@ void RewardItem::SetReward(const RewardData& data) {
     switch (data.item_type) {
         case ITEM_TYPE::COIN: return SetCoin(data.amount);
         case ITEM_TYPE::GEM: return SetGem(data.amount);
-        case ITEM_TYPE::CARD: return SetCard(ItemIndexOf(data), data.amount);
-        case ITEM_TYPE::SKILL: return SetSkill(ItemIndexOf(data), data.amount);
-        case ITEM_TYPE::EQUIPMENT: return SetEquipment(ItemIndexOf(data), data.amount);
+        case ITEM_TYPE::CARD: return SetCard(Utils::ItemIndexOf(data), data.amount);
+        case ITEM_TYPE::SKILL: return SetSkill(Utils::ItemIndexOf(data), data.amount);
+        case ITEM_TYPE::EQUIPMENT: return SetEquipment(Utils::ItemIndexOf(data), data.amount);
         case ITEM_TYPE::MILK: return SetMilk(data.amount);
         case ITEM_TYPE::OTHER: return SetOther(data.item_id, data.amount);
         case ITEM_TYPE::NONE: return;
@@ -76,9 +68,9 @@ void RewardItem::OnClick() {
     if (!_data) return;
     if (_onClickCallback) return _onClickCallback();
     switch (_data->item_type) {
-        case ITEM_TYPE::CARD: return OpenInfoDialog(CardData::Get(ItemIndexOf(*_data))).HideButtons();
-        case ITEM_TYPE::SKILL: return OpenInfoDialog(SkillData::Get(ItemIndexOf(*_data))).HideButtons();
-        case ITEM_TYPE::EQUIPMENT: return OpenInfoDialog(EquipmentData::Get(ItemIndexOf(*_data))).HideButtons();
+        case ITEM_TYPE::CARD: return OpenInfoDialog(CardData::Get(Utils::ItemIndexOf(*_data))).HideButtons();
+        case ITEM_TYPE::SKILL: return OpenInfoDialog(SkillData::Get(Utils::ItemIndexOf(*_data))).HideButtons();
+        case ITEM_TYPE::EQUIPMENT: return OpenInfoDialog(EquipmentData::Get(Utils::ItemIndexOf(*_data))).HideButtons();
         default: return;
     }
 }

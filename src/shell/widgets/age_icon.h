@@ -16,9 +16,8 @@ public:
 
 protected:
     void Bind(Binder& binder) override {
-        icon = GetNode().Find<Image>();
-        if (icon) return;
-        BIND(icon);
+        BIND_OPTIONAL(icon);
+        if (!icon) icon = GetNode().Get<Image>();
     }
 
 private:

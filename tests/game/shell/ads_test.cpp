@@ -1,3 +1,4 @@
+#include "platform/services/ads.h"
 #include "game/game_fixture.h"
 #include "platform/storage/files.h"
 #include "shell/ads/ad_manager.h"
@@ -25,6 +26,40 @@ TEST_F(Ads, TheAskerHearsOnceWhateverBecomesOfTheAd) {
         Play(behaviour == "none" ? "wait 3\nexpect dialog AlertDialog" : "wait 3\nexpect dialog none");
     }
     EXPECT_THAT(answers, ElementsAre(true, false, false, false));
+}
+
+TEST_F(Ads, ALoadIsTriedTwiceAndOnlyTheLastAskerHears) {
+    // Nothing in the store asks for an ad by itself.
+    Play("ads none");
+    LaunchHome(R"("_myAge": 1)");
+    Play("tap OnClickMenu(3)\nuntil scene Menu_StoreScene\nwait 3");
+    std::vector<std::string> heard;
+    const auto ask = [&](const std::string& who) {
+        AdManager::Instance().TryLoadAd([&, who] { heard.push_back(who + " has it"); },
+                                        [&, who] { heard.push_back(who + " goes without"); });
+    };
+    int failures = 0;
+    std::function<void()>& onFailure = AdService::Instance().events.loadFailed;
+    onFailure = [&failures, handler = onFailure] { ++failures, handler(); };
+
+    ask("first");
+    ask("second");
+    Play("wait 5");
+    EXPECT_EQ(failures, 2);
+
+    ask("third");
+    ASSERT_TRUE(driver.WaitUntil([&] { return failures == 3; }, 5s));
+    Play("ads watch\nwait 5");
+    EXPECT_THAT(heard, ElementsAre("second goes without", "third has it"));
+}
+
+TEST_F(Ads, OnceRemovedTheyPayAtOnce) {
+    Play("ads none");
+    LaunchHome(R"("_isAdRemoved": true)");
+    EXPECT_TRUE(AdManager::Instance().IsAdLoaded());
+    Show();
+    EXPECT_THAT(answers, ElementsAre(true));
+    Play("expect event ad_watch\nexpect dialog none");
 }
 
 TEST_F(Ads, TheCardHoldsTheGameAndPaysOnlyAfterItsCountdown) {

@@ -1,0 +1,49 @@
+#include "game/game_fixture.h"
+#include "platform/ui/canvas.h"
+#include "shell/dialogs/dialog_manager.h"
+#include "shell/items/reward_item.h"
+
+namespace {
+
+using Widgets = GameFixture;
+
+TEST_F(Widgets, AnAdProductShowsItsCountOnlyIfItHasALimit) {
+    LaunchHome(R"("_timeLine": 3)");
+    Play("tap OnClickMenu(3)\nuntil scene Menu_StoreScene\nexpect text adText 1/1");
+    Play("tap tabs#2\nexpect shown adBtn\nexpect hidden adText");
+}
+
+TEST_F(Widgets, ABoostAfterTheFirstTakesAWholeAd) {
+    LaunchHome(R"("_isFirstBoost": false)");
+    Play("until shown boostBtn\nexpect text timeText Ad");
+    Play("ads skip\ntap boostBtn\nwait 2\nexpect record /_leftBoostTime == 0");
+    Play("ads watch\ntap boostBtn\nuntil event boost\nexpect record /_leftBoostTime == 300");
+}
+
+TEST_F(Widgets, ARewardCellPreviewsAnItemUnlessItsOwnerTakesTheTap) {
+    LaunchHome();
+    auto& cell = Instantiate<RewardItem>("reward_item", &Stage::Instance().Root().FindAllBelow<Canvas>()[0]->GetNode());
+    const auto tap = [&](ITEM_TYPE type, int index) {
+        cell.SetReward({.item_type = type, .item_id = std::to_string(index), .amount = 1});
+        cell.OnClick();
+    };
+    const std::tuple<ITEM_TYPE, int, std::string> items[] = {
+        {ITEM_TYPE::CARD, CardDataList()[0]->index, "InvenCardInfoDialog"},
+        {ITEM_TYPE::SKILL, SkillDataList()[0]->index, "InvenSkillInfoDialog"},
+        {ITEM_TYPE::EQUIPMENT, EquipmentDataList()[0]->index, "InvenEquipmentInfoDialog"},
+        {ITEM_TYPE::GEM, 0, "none"},
+    };
+    for (const auto& [type, index, dialog] : items) {
+        tap(type, index);
+        Play("wait 0.3\nexpect dialog " + dialog + "\nexpect hidden OnClickUpgrade");
+        DialogManager::Instance().CloseCurrentDialog(true);
+    }
+
+    int taps = 0;
+    cell.SetOnClickCallback([&] { ++taps; });
+    tap(ITEM_TYPE::CARD, CardDataList()[0]->index);
+    Play("expect dialog none");
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
