@@ -79,6 +79,8 @@ Task<> GameManager::PrepareGame() {
 void GameManager::LoadWaves(DUNGEON_TYPE kind) {
     std::string key = _enemyAgeData.wave_key;
     if (kind != DUNGEON_TYPE::DEFAULT) key = Replace(key, "{index}", std::to_string(User().GetMyDungeonAge(kind)));
+    // The key comes from a table, which a patch can replace.
+    if (!IsPlainFileName(key)) throw std::invalid_argument("the wave key is no plain file name");
     _waveData = WaveData::Parse(ReadFile(AssetFolder::Path() / "waves" / (key + ".csv")));
 }
 

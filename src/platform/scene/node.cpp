@@ -51,6 +51,7 @@ void Node::SyncActive() {
     // The callbacks may add components, and move children elsewhere.
     for (size_t i = 0; i < _components.size(); ++i) _components[i]->SyncRunning();
     std::vector<Node*> children;
+    children.reserve(_children.size());
     for (const auto& child : _children) children.push_back(child.get());
     for (Node* child : children) child->SyncActive();
 }

@@ -29,7 +29,8 @@ int Preferences::GetInt(const std::string& key, int fallback) const {
 
 std::string Preferences::GetString(const std::string& key, std::string fallback) const {
     const std::string* value = HasKey(key) ? std::get_if<std::string>(&_values.at(key)) : nullptr;
-    return value ? *value : std::move(fallback);
+    if (value) return *value;
+    return fallback;
 }
 
 void Preferences::Set(const std::string& key, Value value) {
