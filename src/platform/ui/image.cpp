@@ -15,7 +15,7 @@ Rect FitInside(Rect box, Vec2 shape) {
 
 void Image::Bind(Binder& binder) {
     Graphic::Bind(binder);
-    BIND(sprite, fillAmount, stretch, tiled);
+    BIND(sprite, fillAmount, stretch, tiled, plain);
     const Node& node = GetNode();
     if (node.sizeDelta == Vec2() && node.anchorMin == node.anchorMax) SetNativeSize();
 }
@@ -25,6 +25,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::Draw(Painter& painter, const DrawState& state) {
+    if (plain) return painter.Fill(GetNode().LocalRect(), PaintFor(state));
     if (!sprite || fillAmount <= 0 || color.a <= 0) return;
     const Rect box = GetNode().LocalRect();
     const Rect filled{box.min, {box.min.x + box.Size().x * std::min(fillAmount, 1.0f), box.max.y}};

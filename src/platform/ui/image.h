@@ -22,6 +22,8 @@ protected:
 private:
     bool stretch = false;
     bool tiled = false;
+    // Fills the rectangle with its colour, and needs no sprite.
+    bool plain = false;
 };
 
 // A bar that glides to the value that it is given.
