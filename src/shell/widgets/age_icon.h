@@ -16,8 +16,10 @@ public:
 
 protected:
     void Bind(Binder& binder) override {
-        BIND_OPTIONAL(icon);
-        if (!icon) icon = GetNode().Get<Image>();
+        // Its own comes first: a search by name would reach any other "icon" of the scene.
+        icon = GetNode().Find<Image>();
+        if (icon) return;
+        BIND(icon);
     }
 
 private:

@@ -13,6 +13,13 @@ TEST_F(Widgets, AnAdProductShowsItsCountOnlyIfItHasALimit) {
     Play("tap tabs#2\nexpect shown adBtn\nexpect hidden adText");
 }
 
+TEST_F(Widgets, TheBattleButtonShowsTheEnemysAge) {
+    LaunchHome(R"("_enemyAge": 2, "_maxEnemyAge": 3)");
+    const Sprite* shown = play::FindShown("ageIcon")->Get<Image>().sprite;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->name, "age_3");
+}
+
 TEST_F(Widgets, ABoostAfterTheFirstTakesAWholeAd) {
     LaunchHome(R"("_isFirstBoost": false)");
     Play("until shown boostBtn\nexpect text timeText Ad");
