@@ -1,0 +1,22 @@
+#include "lobby/inventory/owned_items.h"
+
+#include "model/record/user_manager.h"
+#include "platform/core/terms.h"
+#include "platform/scene/stage.h"
+#include "shell/etc_manager.h"
+#include "shell/scene_stack.h"
+
+namespace lobby {
+
+RowPtr<EquipmentData> WornPiece(const std::string& slotKey) {
+    const auto& worn = User().GetHeroCatEquipments();
+    return worn.contains(slotKey) ? EquipmentData::Find(worn.at(slotKey)) : nullptr;
+}
+
+bool CheckGems(int price) {
+    if (User().GetGem() >= price) return true;
+    EtcManager::Instance().ShowAlertDialog(Localize("MainScene/cd_18"), false, [] { LoadScene(STORE_SCENE); });
+    return false;
+}
+
+}  // namespace lobby
