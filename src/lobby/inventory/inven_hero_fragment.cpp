@@ -91,9 +91,11 @@ const Sprite* InvenHeroFragment::GetEquipmentTypIcon(EQUIPMENT_TYPE equipmentTyp
 void InvenHeroFragment::OnClickTab(int index) {
     _currentTabIndex = index;
     if (index >= WEAPON_SLOT && index <= HAT_SLOT) {
-        for (const auto& cell : _equipmentList) cell->SetShown(SlotOf(cell->GetEquipmentData()->equipment_type) == index);
+        for (const auto& cell : _equipmentList)
+            cell->SetShown(SlotOf(cell->GetEquipmentData()->equipment_type) == index);
     }
-    noEquipment->SetActive(std::ranges::none_of(_equipmentList, [](auto& cell) { return cell->GetNode().IsActiveSelf(); }));
+    noEquipment->SetActive(
+        std::ranges::none_of(_equipmentList, [](auto& cell) { return cell->GetNode().IsActiveSelf(); }));
     for (int i = 0; i < std::ssize(tabList); ++i) {
         tabList[i]->color = i == index ? WHITE : CLEAR;
         tabIconList.at(i)->color = WHITE.WithAlpha(i == index ? 1 : 0.35f);

@@ -47,7 +47,8 @@ void InvenSkillFragment::OnClickSlot(int slotIndex) {
     const std::vector<int>& equipped = User().GetEquipSkillList();
     const int openLevel = Const::SKILL_SLOT_OPEN_LVS[slotIndex];
     if (slotIndex < std::ssize(equipped)) {
-        const auto cell = std::ranges::find(_cells, equipped[slotIndex], [](auto& c) { return c->GetSkillData()->index; });
+        const auto cell =
+            std::ranges::find(_cells, equipped[slotIndex], [](auto& c) { return c->GetSkillData()->index; });
         if (cell != _cells.end()) OpenSkill(**cell);
     } else if (UserManager::Instance().GetMyIndex() < openLevel) {
         EtcManager::Instance().ShowAlertDialog(Utils::GetUnLockDesc(openLevel), true);

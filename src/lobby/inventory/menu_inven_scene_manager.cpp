@@ -72,7 +72,9 @@ Task<> Menu_InvenSceneManager::CheckAdRedDot() {
     }
 }
 
-void Menu_InvenSceneManager::ShowPullRateInfo(INVEN_TYPE type) { OpenFor<CardPullRateDialog>(type, pullRateDialogPrefab); }
+void Menu_InvenSceneManager::ShowPullRateInfo(INVEN_TYPE type) {
+    OpenFor<CardPullRateDialog>(type, pullRateDialogPrefab);
+}
 
 void Menu_InvenSceneManager::ShowStatusInfo(INVEN_TYPE type) { OpenFor<StatInfoDialog>(type, statInfoDialogPrefab); }
 

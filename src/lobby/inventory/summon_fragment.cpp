@@ -93,7 +93,8 @@ void SummonFragment::OnClickAdPull() {
     });
 }
 
-Task<> SummonFragment::RewardAction(TaskOwner&, const SummonKind& kind, Ref<SummonFragment> tab, bool isRewardReceived) {
+Task<> SummonFragment::RewardAction(TaskOwner&, const SummonKind& kind, Ref<SummonFragment> tab,
+                                    bool isRewardReceived) {
     if (!isRewardReceived) co_return;
     co_await NextFrame();
     const std::vector<int> drawn = kind.Summon(1);

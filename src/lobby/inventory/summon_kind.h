@@ -1,8 +1,8 @@
 #pragma once
 
+#include "lobby/prelude.h"
 #include "model/record/user_manager.h"
 #include "shell/items/inven_item.h"
-#include "lobby/prelude.h"
 
 namespace lobby {
 

@@ -25,16 +25,19 @@ void Assign(Blueprint& blueprint, Attribute attribute) {
     blueprint.components.front().attributes.Set(std::move(attribute));
 }
 
-// Fills in each $parameter. An attribute that a parameter leaves empty is dropped.
+// Fills in each $parameter or ${parameter}. An attribute that a parameter leaves empty is dropped.
 Attributes Substitute(const Attributes& attributes, const Attributes& parameters) {
     Attributes result;
     for (Attribute attribute : attributes) {
         std::string& value = attribute.value;
         const bool wasEmpty = value.empty();
         for (size_t at = value.find('$'); at != std::string::npos; at = value.find('$', at)) {
-            size_t end = at + 1;
+            const bool isBraced = value[at + 1] == '{';
+            const size_t start = at + (isBraced ? 2 : 1);
+            size_t end = start;
             while (end < value.size() && std::isalnum(static_cast<unsigned char>(value[end]))) ++end;
-            const Attribute* parameter = parameters.Find(value.substr(at + 1, end - at - 1));
+            const Attribute* parameter = parameters.Find(value.substr(start, end - start));
+            if (isBraced && value[end] == '}') ++end;
             if (!parameter) throw ContentError(attribute.where, "unknown parameter " + value.substr(at, end - at));
             value.replace(at, end - at, parameter->value);
             at += parameter->value.size();
