@@ -31,7 +31,7 @@ public:
                                     until scene 1.MainScene)");
         for (const auto& card : CardDataList()) User().AddCard(card->index, 1);
         for (const auto& piece : EquipmentDataList()) User().AddEquipment(piece->index, 1);
-        _window.emplace(WindowOptions{.title = "Pawline benchmark", .vsync = false});
+        _window.emplace(WindowOptions{.title = "Pawline benchmark"});
     }
 
     // One physics step to a frame.

@@ -22,7 +22,7 @@ void SendEvent(const std::string& key, const EventParameter& parameter, bool onl
         parameter,
     };
     Analytics::Instance().LogEvent(key, parameters);
-} catch (...) {
+} catch (...) {  // NOLINT(bugprone-empty-catch)
     // A lost event must never cost the player anything.
 }
 

@@ -7,9 +7,8 @@ namespace {
 
 template <class Number>
 void ParseNumber(std::string_view text, Number& value, std::string_view expected) {
-    const char* last = text.data() + text.size();
-    const std::from_chars_result result = std::from_chars(text.data(), last, value);
-    if (result.ec != std::errc() || result.ptr != last) ThrowBadValue(text, expected);
+    const std::from_chars_result result = std::from_chars(text.begin(), text.end(), value);
+    if (result.ec != std::errc() || result.ptr != text.end()) ThrowBadValue(text, expected);
 }
 
 }  // namespace

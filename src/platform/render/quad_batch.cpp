@@ -3,12 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform {
 namespace {
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lrint(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 SDL_BlendMode ToSdl(Blend blend) {
     if (blend == Blend::None) return SDL_BLENDMODE_NONE;

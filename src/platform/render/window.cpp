@@ -31,9 +31,9 @@ SdlPtr<SDL_Window> OpenWindow(const WindowOptions& options) {
     return window;
 }
 
-SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window, const WindowOptions& options) {
-    const Uint32 flags = options.vsync && !options.offscreen ? SDL_RENDERER_PRESENTVSYNC : 0;
-    return Own(SDL_CreateRenderer(&window, -1, flags), "draw in the window");
+// Without vertical sync: the app paces the frames.
+SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
+    return Own(SDL_CreateRenderer(&window, -1, 0), "draw in the window");
 }
 
 void SetIcon(SDL_Window& window, const Sprite& sprite) {
@@ -101,10 +101,7 @@ Window::Video::Video(bool offscreen) {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
-    : _video(options.offscreen),
-      _window(OpenWindow(options)),
-      _renderer(OpenRenderer(*_window, options)),
-      _painter(*_renderer) {
+    : _video(options.offscreen), _window(OpenWindow(options)), _renderer(OpenRenderer(*_window)), _painter(*_renderer) {
     if (!options.iconSprite.empty()) SetIcon(*_window, SpriteCatalog::Instance().Get(options.iconSprite));
 }
 

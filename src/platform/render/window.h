@@ -17,7 +17,6 @@ struct WindowOptions {
     int height = 960;
     bool offscreen = false;  // draws without a display
     std::string iconSprite;
-    bool vsync = true;  // Draw waits for the display, if there is one
 };
 
 struct WindowEvent {
