@@ -100,7 +100,15 @@ Task<> SummonFragment::RewardAction(TaskOwner&, const SummonKind& kind, Ref<Summ
     const std::vector<int> drawn = kind.Summon(1);
     kind.CountAd();
     UserManager::Instance().Save();
-    if (tab) tab->ShowSummoned(drawn);
+    if (!tab) co_return;
+    tab->ShowSummoned(drawn);
+    tab->OfferNextAd();
+}
+
+// The next ad only starts to load as the last one closes, which is too late for the redraw.
+Task<> SummonFragment::OfferNextAd() {
+    co_await Until([] { return AdManager::Instance().IsAdLoaded(); });
+    RefreshButtons();
 }
 
 void SummonFragment::ShowSummoned(const std::vector<int>& drawn) {

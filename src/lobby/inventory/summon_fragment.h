@@ -41,6 +41,7 @@ private:
     // A watched ad pays also when the tab has gone meanwhile, so the flow has an owner that outlives scenes.
     static Task<> RewardAction(TaskOwner& owner, const SummonKind& kind, Ref<SummonFragment> tab,
                                bool isRewardReceived);
+    Task<> OfferNextAd();
     void ShowSummoned(const std::vector<int>& drawn);
     void RefreshButtons();
     void RefreshSummonLevel();

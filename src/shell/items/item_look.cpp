@@ -11,13 +11,28 @@ namespace {
 
 // A whole cat would crowd the frame.
 constexpr float CAT_SHRINK = 0.8f;
+constexpr float OUTFIT_BOX = 92;
 
 void ShowFitted(Image& image, const Sprite* sprite, float shrink) {
     image.sprite = sprite;
     image.SetShown(sprite != nullptr);
     if (!sprite) return;
     image.SetNativeSize();
+    image.GetNode().position = {};
     image.GetNode().scale = Vec2(Utils::GetEquipmentScale(image) * shrink);
+}
+
+// A hat comes with a costume, which only makes sense on a body: fits them together, each where a cat would wear it.
+void FitAsWorn(const std::vector<Image*>& parts) {
+    Rect whole = parts.front()->sprite->bounds;
+    for (const Image* part : parts) {
+        whole = {glm::min(whole.min, part->sprite->bounds.min), glm::max(whole.max, part->sprite->bounds.max)};
+    }
+    const float scale = OUTFIT_BOX / std::max(whole.Size().x, whole.Size().y);
+    for (Image* part : parts) {
+        part->GetNode().scale = Vec2(scale);
+        part->GetNode().position = (part->sprite->bounds.Center() - whole.Center()) * scale;
+    }
 }
 
 }  // namespace
@@ -28,8 +43,16 @@ const Sprite* RarityFrame(RARITY rarity) {
 
 void ShowEquipmentPicture(const EquipmentData& data, Image& icon, Image& backIcon) {
     SpManager& sprites = SpManager::Instance();
-    ShowFitted(backIcon, data.equipment_type == EQUIPMENT_TYPE::HAT ? sprites.GetHatBack(data) : nullptr, 1);
+    const bool isHat = data.equipment_type == EQUIPMENT_TYPE::HAT;
+    ShowFitted(backIcon, isHat ? sprites.GetHatBack(data) : nullptr, 1);
     ShowFitted(icon, sprites.GetEquipmentIcon(data), data.equipment_type == EQUIPMENT_TYPE::CAT ? CAT_SHRINK : 1);
+
+    Image& dummy = icon.GetNode().Parent()->Find("hatDummy")->Get<Image>();
+    dummy.SetShown(isHat);
+    if (!isHat) return;
+    std::vector<Image*> parts{&dummy, &icon, &backIcon};
+    std::erase_if(parts, [](const Image* part) { return !part->sprite; });
+    FitAsWorn(parts);
 }
 
 bool ItemProgress::CanLevelUp() const { return level < Const::UPGRADE_MAX_LV && copies >= LevelUpCost(level); }

@@ -11,7 +11,8 @@ namespace shell {
 
 const Sprite* RarityFrame(RARITY rarity);
 
-// Fits the piece into an 86-unit box; `backIcon` shows only for a hat that has a back.
+// Fits the piece into an 86-unit box; `backIcon` shows only for a hat that has a back. Both are the images of an
+// `item_picture`.
 void ShowEquipmentPicture(const EquipmentData& data, Image& icon, Image& backIcon);
 
 // How far an item is from its next level. One that is not owned is at level 1, with no copies.
