@@ -18,12 +18,9 @@ std::string EquipmentSlot::GetKey() const {
 
 void EquipmentSlot::RefreshUI() {
     const RowPtr<EquipmentData> piece = WornPiece(GetKey());
-    if (piece) {
-        ShowEquipmentPicture(*piece, *icon, *backIcon);
-    } else {
-        backIcon->SetShown(false);
-        icon->SetShown(false);
-    }
+    Node& picture = *icon->GetNode().Parent();
+    picture.SetActive(piece != nullptr);
+    if (piece) ShowEquipmentPicture(*piece, *icon, *backIcon);
     defaultIcon->SetActive(!piece);
     btn->interactable = !lockIcon->IsActiveSelf();
 }
