@@ -26,6 +26,8 @@ public:
         if (roll < 820) return _driver.PressAt(AnyPoint(), 0s);
         if (roll < 850) return Swipe();
         if (roll < 900) return _driver.PressBackKey();
+        // Long enough for a battle to end now and then.
+        if (roll < 906) return _driver.Wait(Seconds(_random.Range(5, 40)));
         if (roll < 965) return _driver.Wait(Seconds(_random.Range(0, 1.5f)));
         if (roll < 975) return GoAway();
         if (roll < 980) return JumpClock();
