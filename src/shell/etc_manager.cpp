@@ -98,7 +98,7 @@ void EtcManager::OnBackKey() {
     } else if (IsScene(GAME_SCENE)) {
         if (_onBattleBackKey) _onBattleBackKey();
     } else {
-        LoadScene(SceneStack::Instance().Pop());
+        SceneStack::Instance().GoBack();
     }
 }
 

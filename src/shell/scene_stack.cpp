@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/scene/stage.h"
+
 namespace shell {
 
 std::string SceneStack::Pop() {
@@ -10,5 +12,7 @@ std::string SceneStack::Pop() {
     _sceneStack.pop_back();
     return name;
 }
+
+void SceneStack::GoBack() { LoadScene(IsEmpty() ? MAIN_SCENE : Pop()); }
 
 }  // namespace shell

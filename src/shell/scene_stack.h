@@ -24,6 +24,9 @@ public:
     void Push(std::string sceneName) { _sceneStack.push_back(std::move(sceneName)); }
     // Throws std::logic_error when it is empty.
     std::string Pop();
+    // Loads the scene that Pop gives. A back press that a transition overtook has used up an entry, so with none left
+    // it loads the home.
+    void GoBack();
     void Clear() { _sceneStack.clear(); }
     bool IsEmpty() const { return _sceneStack.empty(); }
 

@@ -30,7 +30,7 @@ Task<> MoveTimeLineSceneManager::Back() {
         SceneStack::Instance().Clear();
         LoadScene(MAIN_SCENE);
     } else {
-        LoadScene(SceneStack::Instance().Pop());
+        SceneStack::Instance().GoBack();
     }
 }
 

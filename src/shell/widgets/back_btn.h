@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scene/stage.h"
 #include "platform/ui/button.h"
 #include "shell/scene_stack.h"
 
@@ -11,7 +10,7 @@ public:
     void OnClick() {
         // A second tap must not go back twice.
         GetNode().Get<Button>().interactable = false;
-        LoadScene(SceneStack::Instance().Pop());
+        SceneStack::Instance().GoBack();
     }
 
 protected:
