@@ -7,6 +7,7 @@
 // Where the player stands before the next big step: an evolution or, in the last age, the move to a new time line.
 namespace lobby {
 
+inline bool HasEvolved() { return User().GetTimeLine() > 0 || User().GetMyAge() > 0; }
 inline bool IsInLastAge() { return User().GetMyAge() >= Const::AGE_MAX_COUNT; }
 inline bool HasBeatenLastAge() { return User().GetMaxEnemyAge() > Const::ENEMY_AGE_MAX_COUNT; }
 // Throws std::out_of_range in the last age.

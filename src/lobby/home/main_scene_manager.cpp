@@ -1,6 +1,7 @@
 #include "lobby/home/main_scene_manager.h"
 
 #include "lobby/age_text.h"
+#include "lobby/progress.h"
 #include "model/record/events.h"
 #include "platform/render/camera.h"
 #include "shell/ads/ad_manager.h"
@@ -43,9 +44,7 @@ void MainSceneManager::Start() {
     }
     SetAgeImage(true);
 
-    const UserData& user = User();
-    const bool hasEvolved = user.GetTimeLine() > 0 || user.GetMyAge() > 0;
-    if (hasEvolved && QuestData::Find(user.GetQuest().GetIndex())) questBanner->SetActive(true);
+    if (HasEvolved() && QuestData::Find(User().GetQuest().GetIndex())) questBanner->SetActive(true);
     CheckAd(false);
     CheckRouletteBtn();
     CheckCoinParticle();

@@ -1,28 +1,12 @@
 #include "lobby/home/red_dot_checkers.h"
 
-#include <algorithm>
-
+#include "lobby/inventory/summon_kind.h"
 #include "lobby/progress.h"
-#include "model/rules/purchases.h"
+#include "lobby/roulette/spin_limits.h"
+#include "lobby/store/store_shelves.h"
 #include "shell/ads/ad_manager.h"
 
 namespace lobby {
-namespace {
-
-bool IsOnOffer(const StoreData& product) {
-    if (product.category == Const::PACKAGE_GEM) return true;
-    return product.category == Const::PACKAGE_NORMAL &&
-           User().GetMyAge() + 10 * User().GetTimeLine() >= product.age + 10 * product.time_line;
-}
-
-bool IsGiftLeft(const RowPtr<StoreData>& product) {
-    const bool isGift = product->price_type == PRICE_TYPE::FREE || product->price_type == PRICE_TYPE::AD;
-    return isGift && IsOnOffer(*product) && Utils::GetLeftBuyCnt(product->index) > 0;
-}
-
-bool HaveSecondsPassed(int seconds, UtcTime since) { return Clock::UtcNow() - since >= std::chrono::seconds(seconds); }
-
-}  // namespace
 
 void RedDotChecker::Start() {
     redDot->SetActive(false);
@@ -38,8 +22,8 @@ Task<> RedDotChecker::Watch() {
 
 bool Menu_Inventory_Chcker::IsDue() const {
     const int myIndex = UserManager::Instance().GetMyIndex();
-    return (myIndex >= Const::CARD_OPEN_LV && User().GetAdCardSummonCount() < Const::AD_SUMMON_LIMIT) ||
-           (myIndex >= Const::SKILL_OPEN_LV && User().GetAdSkillSummonCount() < Const::AD_SUMMON_LIMIT);
+    return (myIndex >= Const::CARD_OPEN_LV && CARD_SUMMON.AdsLeft() > 0) ||
+           (myIndex >= Const::SKILL_OPEN_LV && SKILL_SUMMON.AdsLeft() > 0);
 }
 
 Task<> Menu_Inventory_Chcker::Watch() {
@@ -47,9 +31,7 @@ Task<> Menu_Inventory_Chcker::Watch() {
     Check();
 }
 
-bool Menu_Store_Checker::IsDue() const {
-    return (User().GetTimeLine() > 0 || User().GetMyAge() > 0) && std::ranges::any_of(StoreData::List(), IsGiftLeft);
-}
+bool Menu_Store_Checker::IsDue() const { return HasEvolved() && HasGiftOnOffer(); }
 
 Task<> Menu_Store_Checker::Watch() {
     Check();
@@ -58,11 +40,6 @@ Task<> Menu_Store_Checker::Watch() {
 
 bool Menu_Upgrade_Chcker::IsDue() const { return CanAdvance(); }
 
-bool RouletteChecker::IsDue() const {
-    UserData& user = User();
-    const bool isFreeSpinReady = user.GetFreeRouletteCount() < Const::ROULETTE_MAX_FREE_COUNT &&
-                                 HaveSecondsPassed(Const::ROULETTE_FREE_COOLTIME_SEC, user.GetFreeRouletteDate());
-    return isFreeSpinReady || HaveSecondsPassed(Const::ROULETTE_AD_COOLTIME_SEC, user.GetAdRouletteDate());
-}
+bool RouletteChecker::IsDue() const { return IsSpinReady(false) || IsSpinReady(true); }
 
 }  // namespace lobby

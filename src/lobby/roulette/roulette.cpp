@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/constants.h"
 #include "platform/core/log.h"
+#include "platform/core/number_format.h"
 #include "platform/core/random.h"
 #include "platform/scene/stage.h"
+#include "shell/items/item_look.h"
 
 namespace lobby {
 namespace {
@@ -13,15 +16,15 @@ namespace {
 constexpr float FULL_TURN = 360;
 constexpr int EXTRA_TURNS_PER_SECOND = 2;
 
+void ShowPrize(RoulettePieceData& piece, const RewardData& reward) {
+    const bool isCurrency = reward.item_type == ITEM_TYPE::GEM || reward.item_type == ITEM_TYPE::COIN;
+    piece.icon = RewardIcon(reward);
+    piece.description = (isCurrency ? "" : "x") + FormatGrouped(reward.amount);
+}
+
 }  // namespace
 
-void ParseValue(std::string_view text, RoulettePieceData& piece) {
-    const std::vector<std::string_view> fields = Split(text, ',');
-    if (fields.size() != 2 && fields.size() != 3) ThrowBadValue(text, "icon,description,chance");
-    platform::ParseValue(fields[0], piece.icon);
-    piece.description = fields[1];
-    if (fields.size() == 3) platform::ParseValue(fields[2], piece.chance);
-}
+void ParseValue(std::string_view text, RoulettePieceData& piece) { platform::ParseValue(text, piece.chance); }
 
 void RoulettePiece::Setup(const RoulettePieceData& pieceData) {
     imageIcon->sprite = pieceData.icon;
@@ -42,6 +45,7 @@ void Roulette::Awake() {
         accumulatedWeight += data.chance;
         data.index = i;
         data.weight = accumulatedWeight;
+        ShowPrize(data, *RewardData::Get(Const::ROULETTE_REWARD.at(i)));
 
         auto& piece = Instantiate<RoulettePiece>(piecePrefab, pieceParent.Get());
         piece.Setup(data);

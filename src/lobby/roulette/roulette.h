@@ -8,16 +8,17 @@
 namespace lobby {
 
 struct RoulettePieceData {
-    const Sprite* icon = nullptr;
-    std::string description;
     // Relative to the other pieces'.
     int chance = 100;
-    // The wheel sets these: the position, and the sum of the chances up to and including this piece's.
+    // The wheel sets the rest. These two come from the piece's reward row, which a table patch can change.
+    const Sprite* icon = nullptr;
+    std::string description;
+    // The position, and the sum of the chances up to and including this piece's.
     int index = 0;
     int weight = 0;
 };
 
-// In markup a piece is `icon,description` or `icon,description,chance`.
+// In markup a piece is its chance.
 void ParseValue(std::string_view text, RoulettePieceData& piece);
 
 class RoulettePiece : public Component {
@@ -32,7 +33,8 @@ private:
     Ref<Text> textDescription;
 };
 
-// A prize wheel. Its pieces run clockwise from the pointer, and it turns the other way.
+// The prize wheel. Its pieces, one for each of Const::ROULETTE_REWARD, run clockwise from the pointer, and it turns the
+// other way.
 class Roulette : public Component {
 public:
     using StopAction = std::function<void(const RoulettePieceData&)>;

@@ -2,23 +2,16 @@
 
 #include <fmt/core.h>
 
-#include "model/record/user_manager.h"
+#include "lobby/roulette/spin_limits.h"
+#include "platform/core/number_format.h"
 #include "platform/core/terms.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/etc_manager.h"
+#include "shell/items/item_look.h"
 #include "shell/sound/ts_manager.h"
 
 namespace lobby {
 namespace {
-
-// Zero or less once it is over.
-Seconds CoolDownLeft(bool isAd) {
-    const UtcTime lastSpin = isAd ? User().GetAdRouletteDate() : User().GetFreeRouletteDate();
-    const Seconds coolDown(isAd ? Const::ROULETTE_AD_COOLTIME_SEC : Const::ROULETTE_FREE_COOLTIME_SEC);
-    return coolDown - (Clock::UtcNow() - lastSpin);
-}
-
-int FreeSpinsLeft() { return Const::ROULETTE_MAX_FREE_COUNT - User().GetFreeRouletteCount(); }
 
 int SpinsTowardBonus() { return User().GetRouletteTotalCount() % Const::ROULETTE_MAX_BONUS_COUNT; }
 
@@ -46,20 +39,22 @@ bool GrantSpin(int rewardIdx, bool isAd) {
 
 void RouletteDialog::Bind(Binder& binder) {
     BaseDialog::Bind(binder);
-    BIND(roulette, confetti, freeBtn, freeBtnText, freeRedDot, adBtn, adBtnText, adRedDot, bonusProgress);
+    BIND(roulette, confetti, freeBtn, freeBtnText, freeRedDot, adBtn, adBtnText, adRedDot);
+    BIND(bonusProgress, bonusIcon, bonusAmount);
     BIND_HANDLERS(OnClickSpin);
 }
 
 void RouletteDialog::Start() {
+    const RowPtr<RewardData> bonus = RewardData::Get(Const::ROULETTE_BONUS_REWARD_INDEX);
+    bonusIcon->sprite = RewardIcon(*bonus);
+    bonusAmount->SetText(FormatGrouped(bonus->amount));
     ShowBonusProgress(SpinsTowardBonus());
     RefreshBtn();
     CheckButtonLeftTime();
     BaseDialog::Start();
 }
 
-bool RouletteDialog::CanSpin(bool isAd) const {
-    return !roulette->IsSpinning() && CoolDownLeft(isAd) <= 0s && (isAd || FreeSpinsLeft() > 0);
-}
+bool RouletteDialog::CanSpin(bool isAd) const { return !roulette->IsSpinning() && IsSpinReady(isAd); }
 
 void RouletteDialog::OnClickSpin(bool isAd) {
     if (!isAd) {

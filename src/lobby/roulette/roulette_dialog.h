@@ -35,6 +35,8 @@ private:
     Ref<Text> adBtnText;
     Ref<Node> adRedDot;
     std::vector<Ref<Node>> bonusProgress;
+    Ref<Image> bonusIcon;
+    Ref<Text> bonusAmount;
 };
 
 }  // namespace lobby

@@ -126,13 +126,11 @@ void Menu_StoreScene::ShowPurchase(const RowPtr<StoreData>& data) {
 }
 
 void Menu_StoreScene::ShowGemParticle(const StoreData& data) {
-    for (const int index : data.reward_list) {
-        const RowPtr<RewardData> reward = RewardData::Find(index);
-        if (!reward || reward->item_type != ITEM_TYPE::GEM) continue;
-        gemParticle->count = GemParticleCount(reward->amount);
-        LogDebug("{} gems fly as {} particles", reward->amount, gemParticle->count);
-        return _gemFlight.Launch(*gemParticle, *gemParticleTarget);
-    }
+    const RowPtr<RewardData> gems = FirstGemReward(data);
+    if (!gems) return;
+    gemParticle->count = GemParticleCount(gems->amount);
+    LogDebug("{} gems fly as {} particles", gems->amount, gemParticle->count);
+    _gemFlight.Launch(*gemParticle, *gemParticleTarget);
 }
 
 }  // namespace lobby

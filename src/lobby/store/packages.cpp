@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "lobby/store/store_shelves.h"
 #include "model/rules/purchases.h"
 #include "model/text/item_text.h"
+#include "platform/core/number_format.h"
 #include "platform/core/terms.h"
 #include "platform/scene/stage.h"
 
@@ -50,6 +52,17 @@ void BasePackage::LoadPackageImage() { Instantiate(fmt::format("package_{}", _da
 
 void BasePackage::OnClickPurchase() {
     if (_onClickPurchase) _onClickPurchase(*this);
+}
+
+void Package_Gem::Bind(Binder& binder) {
+    BasePackage::Bind(binder);
+    BIND(gemAmount);
+}
+
+void Package_Gem::RefreshUI() {
+    const RowPtr<RewardData> gems = FirstGemReward(*_data);
+    gemAmount->SetText(gems ? FormatGrouped(gems->amount) : "");
+    BasePackage::RefreshUI();
 }
 
 void Package_Normal::Bind(Binder& binder) {

@@ -35,8 +35,17 @@ private:
     PurchaseAction _onClickPurchase;
 };
 
-// A gem offer needs no more than every card has.
-class Package_Gem : public BasePackage {};
+// A gem offer, with its amount.
+class Package_Gem : public BasePackage {
+public:
+    void RefreshUI() override;
+
+protected:
+    void Bind(Binder& binder) override;
+
+private:
+    Ref<Text> gemAmount;
+};
 
 // A bundle, with its rewards, its limit and its bonus.
 class Package_Normal : public BasePackage {

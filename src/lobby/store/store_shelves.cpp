@@ -10,6 +10,10 @@ namespace {
 
 bool IsInStock(const RowPtr<StoreData>& row) { return Utils::GetLeftBuyCnt(row->index) > 0; }
 
+bool IsGiftLeft(const RowPtr<StoreData>& row) {
+    return (row->price_type == PRICE_TYPE::FREE || row->price_type == PRICE_TYPE::AD) && IsInStock(row);
+}
+
 bool IsGoneForGood(const RowPtr<StoreData>& row) {
     if (IsInStock(row) || row->reset_type != RESET_TYPE::NEVER) return false;
     const MyPurchaseRecord* record = User().GetPurchase(row->index);
@@ -37,10 +41,20 @@ RowList<StoreData> ListedPackages() {
 RowList<StoreData> ListedGemOffers() { return UnlockedRows(Const::PACKAGE_GEM); }
 
 bool HasGiftWaiting(int category) {
-    return std::ranges::any_of(StoreDataList(), [category](const RowPtr<StoreData>& row) {
-        const bool isGift = row->price_type == PRICE_TYPE::FREE || row->price_type == PRICE_TYPE::AD;
-        return row->category == category && isGift && IsInStock(row);
-    });
+    return std::ranges::any_of(StoreDataList(),
+                               [category](const auto& row) { return row->category == category && IsGiftLeft(row); });
+}
+
+bool HasGiftOnOffer() {
+    return std::ranges::any_of(UnlockedRows(Const::PACKAGE_NORMAL), IsGiftLeft) || HasGiftWaiting(Const::PACKAGE_GEM);
+}
+
+RowPtr<RewardData> FirstGemReward(const StoreData& product) {
+    for (const int index : product.reward_list) {
+        RowPtr<RewardData> reward = RewardData::Find(index);
+        if (reward && reward->item_type == ITEM_TYPE::GEM) return reward;
+    }
+    return nullptr;
 }
 
 int GemParticleCount(int amount) {

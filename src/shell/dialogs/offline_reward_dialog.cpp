@@ -73,8 +73,8 @@ void OfflineRewardDialog::OnClickReward2x() {
     AdManager::Instance().ShowAd("오프라인 보상 2배", WhileAlive(this, [this](bool isEarned) {
                                      _isAdPending = false;
                                      if (!isEarned || IsClosed()) return;
-                                     Close();
                                      GetReward(2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD));
+                                     Close();
                                  }));
 }
 

@@ -31,6 +31,10 @@ void ItemInfoDialog::ShowHeading(Text& nameText, const std::string& nameTerm, Te
     upgradeBtn->SetEnable(item->Progress().CanLevelUp());
 }
 
+void ItemInfoDialog::TellOpener() {
+    if (_refreshCallback) _refreshCallback();
+}
+
 void ItemInfoDialog::HideButtons() {
     btnFrame->SetActive(false);
     dialogFrame->sizeDelta.y -= BUTTON_ROW_HEIGHT;
@@ -71,10 +75,6 @@ void InvenCardInfoDialog::RefreshUI() {
 
 void InvenCardInfoDialog::LevelUp() { User().CardLvUp(_cardData->index); }
 
-void InvenCardInfoDialog::TellOpener() {
-    if (_refreshCallback) _refreshCallback();
-}
-
 void InvenSkillInfoDialog::Bind(Binder& binder) {
     ItemInfoDialog::Bind(binder);
     BIND(skillNameText, skillRarityText, equipBtnText, skillOptionText, statOptionText);
@@ -105,10 +105,6 @@ void InvenSkillInfoDialog::OnClickEquip() {
 
 void InvenSkillInfoDialog::LevelUp() { User().SkillLvUp(_skillData->index); }
 
-void InvenSkillInfoDialog::TellOpener() {
-    if (_refreshCallback) _refreshCallback();
-}
-
 void InvenEquipmentInfoDialog::Bind(Binder& binder) {
     ItemInfoDialog::Bind(binder);
     BIND(equipmentNameText, equipmentRarityText, equipBtnText, equipOptionText, statOptionText);
@@ -117,7 +113,8 @@ void InvenEquipmentInfoDialog::Bind(Binder& binder) {
 
 void InvenEquipmentInfoDialog::SetEquipmentData(RowPtr<EquipmentData> data, std::function<void(bool)> refreshCallback) {
     _equipmentData = std::move(data);
-    _refreshCallback = std::move(refreshCallback);
+    _refreshCallback = refreshCallback ? std::bind_front(refreshCallback, false) : Callback();
+    _equipCallback = refreshCallback ? std::bind_front(refreshCallback, true) : Callback();
     RefreshUI();
 }
 
@@ -132,15 +129,11 @@ void InvenEquipmentInfoDialog::RefreshUI() {
 }
 
 void InvenEquipmentInfoDialog::OnClickEquip() {
-    if (_refreshCallback) _refreshCallback(true);
+    if (_equipCallback) _equipCallback();
     OnClickClose();
 }
 
 void InvenEquipmentInfoDialog::LevelUp() { User().EquipmentLvUp(_equipmentData->index); }
-
-void InvenEquipmentInfoDialog::TellOpener() {
-    if (_refreshCallback) _refreshCallback(false);
-}
 
 ItemInfoDialog& OpenInfoDialog(RowPtr<CardData> data, Callback refreshCallback) {
     auto& dialog = OpenDialog<InvenCardInfoDialog>("card_info_dialog", DIALOG_TYPE::DEFAULT);

@@ -19,9 +19,10 @@ protected:
     // Call it once `item` shows the item.
     void ShowHeading(Text& nameText, const std::string& nameTerm, Text& rarityText, RARITY rarity);
     virtual void LevelUp() = 0;
-    virtual void TellOpener() = 0;
+    void TellOpener();
 
     Ref<InvenItem> item;
+    Callback _refreshCallback;
 
 private:
     Ref<DefaultButton> upgradeBtn;
@@ -39,7 +40,6 @@ public:
 protected:
     void Bind(Binder& binder) override;
     void LevelUp() override;
-    void TellOpener() override;
 
 private:
     Ref<Text> cardNameText;
@@ -52,7 +52,6 @@ private:
     const Sprite* disableSprite = nullptr;
 
     RowPtr<CardData> _cardData;
-    Callback _refreshCallback;
 };
 
 class InvenSkillInfoDialog : public ItemInfoDialog {
@@ -64,7 +63,6 @@ public:
 protected:
     void Bind(Binder& binder) override;
     void LevelUp() override;
-    void TellOpener() override;
 
 private:
     Ref<Text> skillNameText;
@@ -74,7 +72,6 @@ private:
     Ref<Text> statOptionText;
 
     RowPtr<SkillData> _skillData;
-    Callback _refreshCallback;
 };
 
 class InvenEquipmentInfoDialog : public ItemInfoDialog {
@@ -87,7 +84,6 @@ public:
 protected:
     void Bind(Binder& binder) override;
     void LevelUp() override;
-    void TellOpener() override;
 
 private:
     Ref<Text> equipmentNameText;
@@ -97,7 +93,7 @@ private:
     Ref<Text> statOptionText;
 
     RowPtr<EquipmentData> _equipmentData;
-    std::function<void(bool)> _refreshCallback;
+    Callback _equipCallback;
 };
 
 // Each opens and fills the dialog for a row.

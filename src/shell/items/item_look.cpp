@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "model/constants.h"
+#include "model/rules/rewards.h"
 #include "shell/scene_utils.h"
 #include "shell/sp_manager.h"
 
@@ -39,6 +40,26 @@ void FitAsWorn(const std::vector<Image*>& parts) {
 
 const Sprite* RarityFrame(RARITY rarity) {
     return SpManager::Instance().GetSprite(fmt::format("card_frame_cost_{}", static_cast<int>(rarity)));
+}
+
+const Sprite* PlainIcon(ITEM_TYPE type, const std::string& itemId) {
+    SpManager& sprites = SpManager::Instance();
+    switch (type) {
+        case ITEM_TYPE::COIN: return sprites.GetSprite("top_default[item_coin]");
+        case ITEM_TYPE::GEM: return sprites.GetSprite("top_default[item_gem]");
+        case ITEM_TYPE::MILK: return sprites.GetSprite("items[item_milk]");
+        default: return sprites.GetSprite("items[" + itemId + "]");
+    }
+}
+
+const Sprite* RewardIcon(const RewardData& reward) {
+    SpManager& sprites = SpManager::Instance();
+    switch (reward.item_type) {
+        case ITEM_TYPE::CARD: return sprites.GetCardIcon(Utils::ItemIndexOf(reward));
+        case ITEM_TYPE::SKILL: return sprites.GetSkillIcon(Utils::ItemIndexOf(reward));
+        case ITEM_TYPE::EQUIPMENT: return sprites.GetEquipmentIcon(*EquipmentData::Get(Utils::ItemIndexOf(reward)));
+        default: return PlainIcon(reward.item_type, reward.item_id);
+    }
 }
 
 void ShowEquipmentPicture(const EquipmentData& data, Image& icon, Image& backIcon) {

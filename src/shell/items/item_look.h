@@ -10,6 +10,10 @@
 namespace shell {
 
 const Sprite* RarityFrame(RARITY rarity);
+// Of what has no table of its own: coins, gems, milk or, by its id, anything else.
+const Sprite* PlainIcon(ITEM_TYPE type, const std::string& itemId = {});
+// Throws std::out_of_range for a piece of equipment without a row.
+const Sprite* RewardIcon(const RewardData& reward);
 
 // Fits the piece into an 86-unit box; `backIcon` shows only for a hat that has a back. Both are the images of an
 // `item_picture`.

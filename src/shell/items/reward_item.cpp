@@ -53,8 +53,8 @@ void RewardItem::SetEquipment(int index, int amount) {
     ShowEquipmentPicture(*piece, *icon, *backIcon);
 }
 
-void RewardItem::ShowPlain(const std::string& spriteKey, int amount) {
-    icon->sprite = SpManager::Instance().GetSprite(spriteKey);
+void RewardItem::ShowPlain(const Sprite* sprite, int amount) {
+    icon->sprite = sprite;
     countText->SetText(FormatGroupedOrEmpty(amount));
 }
 

@@ -14,10 +14,10 @@ public:
     // In letter notation; the reward that a tap refers to stays as it is.
     void SetCoin(LargeNumber amount);
 
-    void SetCoin(int amount) { ShowPlain("top_default[item_coin]", amount); }
-    void SetGem(int amount) { ShowPlain("top_default[item_gem]", amount); }
-    void SetMilk(int amount) { ShowPlain("items[item_milk]", amount); }
-    void SetOther(const std::string& itemId, int amount) { ShowPlain("items[" + itemId + "]", amount); }
+    void SetCoin(int amount) { ShowPlain(PlainIcon(ITEM_TYPE::COIN), amount); }
+    void SetGem(int amount) { ShowPlain(PlainIcon(ITEM_TYPE::GEM), amount); }
+    void SetMilk(int amount) { ShowPlain(PlainIcon(ITEM_TYPE::MILK), amount); }
+    void SetOther(const std::string& itemId, int amount) { ShowPlain(PlainIcon(ITEM_TYPE::OTHER, itemId), amount); }
     void SetCard(int index, int amount);
     void SetSkill(int index, int amount);
     void SetEquipment(int index, int amount);
@@ -31,7 +31,7 @@ protected:
     void Bind(Binder& binder) override;
 
 private:
-    void ShowPlain(const std::string& spriteKey, int amount);
+    void ShowPlain(const Sprite* sprite, int amount);
     void ShowFramed(RARITY rarity, int amount);
 
     Ref<Image> bg;

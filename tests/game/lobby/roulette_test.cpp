@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/game_fixture.h"
+#include "game/patch_row.h"
 #include "lobby/roulette/roulette_dialog.h"
 #include "shell/items/reward_item.h"
 
@@ -42,8 +43,20 @@ TEST_F(RouletteTest, EveryPieceStopsUnderThePointerWithItsOwnPrize) {
         seen.insert(&piece);
         Play("tap OnClickOkay");
     }
-    EXPECT_EQ(*play::TextOf(Shown("bonusAmount")),
-              std::to_string(RewardData::Get(Const::ROULETTE_BONUS_REWARD_INDEX)->amount));
+}
+
+TEST_F(RouletteTest, ThePiecesAndTheBonusShowPatchedRewards) {
+    Play("tap closeBtn\nuntil dialog none");
+    for (const int index : {Const::ROULETTE_REWARD[0], Const::ROULETTE_BONUS_REWARD_INDEX}) {
+        PatchRow<RewardData>(index, [](RewardData& row) {
+            row.item_type = ITEM_TYPE::MILK;
+            row.amount = 7;
+        });
+    }
+    Play("tap OnClickRoulette\nwait 1\nexpect text bonusAmount 7");
+    EXPECT_EQ(*play::TextOf(PieceUnderPointer()), "x7");
+    EXPECT_EQ(PieceUnderPointer().Find("imageIcon")->Get<Image>().sprite, PlainIcon(ITEM_TYPE::MILK));
+    EXPECT_EQ(Shown("bonusIcon").Get<Image>().sprite, PlainIcon(ITEM_TYPE::MILK));
 }
 
 TEST_F(RouletteTest, RefusesASpinWhateverItsButtonsShow) {

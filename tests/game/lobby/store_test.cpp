@@ -1,8 +1,6 @@
 #include "game/game_fixture.h"
+#include "game/patch_row.h"
 #include "lobby/store/store_shelves.h"
-#include "model/tables/game_tables.h"
-#include "platform/core/number_format.h"
-#include "platform/ui/text.h"
 
 namespace lobby {
 namespace {
@@ -18,11 +16,7 @@ protected:
     }
 
     static void Disable(int index) {
-        for (RowPtr<StoreData>& row : GameTables::Instance().Of<StoreData>().list) {
-            StoreData changed = *row;
-            if (changed.index == index) changed.enable = false;
-            row = std::make_shared<StoreData>(changed);
-        }
+        PatchRow<StoreData>(index, [](StoreData& row) { row.enable = false; });
     }
 
     // Asks to buy a gem pouch, and holds the payment back.
@@ -70,14 +64,18 @@ TEST_F(StoreTest, OnlyThePackageListHeedsTheEnableFlag) {
     EXPECT_FALSE(HasGiftWaiting(Const::PACKAGE_NORMAL));
 }
 
-TEST_F(StoreTest, EveryRowHasAPictureAndAGemOffersTellsItsAmount) {
+TEST_F(StoreTest, EveryRowHasAPicture) {
     LaunchHome();
     for (const RowPtr<StoreData>& row : StoreDataList()) {
-        Node& picture = Instantiate("package_" + std::to_string(row->index));
-        if (row->category != Const::PACKAGE_GEM) continue;
-        EXPECT_EQ(picture.Find("gemAmount")->Get<Text>().GetText(),
-                  FormatGrouped(RewardData::Get(row->reward_list.at(0))->amount));
+        EXPECT_NO_THROW(Instantiate("package_" + std::to_string(row->index)));
     }
+}
+
+TEST_F(StoreTest, AGemOfferTellsWhatItsPatchedRewardGives) {
+    LaunchHome(R"("_myAge": 1)");
+    PatchRow<RewardData>(StoreData::Get(1001)->reward_list.at(0), [](RewardData& row) { row.amount = 1234; });
+    Play("tap OnClickMenu(3)\ntap tabs#2\nwait 0.2\nexpect text gemAmount#1 1,234");
+    Play("tap OnClickPurchase(1001)\nexpect saved /_gem == 1234");
 }
 
 }  // namespace
