@@ -34,12 +34,6 @@ SPAWN_DIRECTION LaneTowardsMiddle(float y) {
     return offset < -0.15f ? SPAWN_DIRECTION::UP : SPAWN_DIRECTION::CENTER;
 }
 
-// 0 for an empty slot.
-int WornIn(const char* slot) {
-    const auto& worn = User().GetHeroCatEquipments();
-    return worn.contains(slot) ? worn.at(slot) : 0;
-}
-
 UnitData CarrierOf(const std::string& weaponKey) {
     for (const RowPtr<UnitData>& row : UnitData::List()) {
         if (row->weapon_key == weaponKey) return *row;
@@ -88,9 +82,9 @@ void Cat::InitHero() {
         _atkMultiplier += _atkMultiplier * upgrade;
     }
 
-    const int weapon = WornIn(Const::HERO_WEAPON);
-    SetCat(WornIn(Const::HERO_CAT));
-    SetHat(WornIn(Const::HERO_HAT));
+    const int weapon = User().GetWornIndex(Const::HERO_WEAPON);
+    SetCat(User().GetWornIndex(Const::HERO_CAT));
+    SetHat(User().GetWornIndex(Const::HERO_HAT));
     SetWeapon(weapon);
 
     // The hero fights in the manner of the unit whose weapon it holds.

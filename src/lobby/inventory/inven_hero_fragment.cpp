@@ -14,12 +14,6 @@ HeroSlot SlotOf(EQUIPMENT_TYPE type) {
     return type == EQUIPMENT_TYPE::CAT ? CAT_SLOT : WEAPON_SLOT;
 }
 
-// 0 gives the default look.
-int WornIndex(const char* slotKey) {
-    const RowPtr<EquipmentData> piece = WornPiece(slotKey);
-    return piece ? piece->index : 0;
-}
-
 }  // namespace
 
 void InvenHeroFragment::Bind(Binder& binder) {
@@ -66,9 +60,9 @@ void InvenHeroFragment::InitHero() {
 }
 
 void InvenHeroFragment::DressHero() {
-    _catForUI->SetCat(WornIndex(Const::HERO_CAT));
-    _catForUI->SetHat(WornIndex(Const::HERO_HAT));
-    _catForUI->SetWeapon(WornIndex(Const::HERO_WEAPON));
+    _catForUI->SetCat(User().GetWornIndex(Const::HERO_CAT));
+    _catForUI->SetHat(User().GetWornIndex(Const::HERO_HAT));
+    _catForUI->SetWeapon(User().GetWornIndex(Const::HERO_WEAPON));
 }
 
 void InvenHeroFragment::InitEquipmentList() {

@@ -9,8 +9,7 @@
 namespace lobby {
 
 RowPtr<EquipmentData> WornPiece(const std::string& slotKey) {
-    const auto& worn = User().GetHeroCatEquipments();
-    return worn.contains(slotKey) ? EquipmentData::Find(worn.at(slotKey)) : nullptr;
+    return EquipmentData::Find(User().GetWornIndex(slotKey));
 }
 
 bool CheckGems(int price) {

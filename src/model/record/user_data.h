@@ -92,6 +92,10 @@ struct UserData {
     void EquipmentLvUp(int index);
     // By Const::HERO_HAT, HERO_CAT and HERO_WEAPON; an empty slot has no key.
     const std::map<std::string, int>& GetHeroCatEquipments() const { return _heroEquipments; }
+    // 0 for an empty slot.
+    int GetWornIndex(const std::string& slotKey) const {
+        return _heroEquipments.contains(slotKey) ? _heroEquipments.at(slotKey) : 0;
+    }
     bool IsEquipEquipment(int index) const;
     // Puts the piece on, or takes it off if it is worn.
     void EquipHeroCat(const EquipmentData& data);
