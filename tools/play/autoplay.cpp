@@ -1,19 +1,92 @@
 #include "play/autoplay.h"
 
+#include <algorithm>
+
+#include "battle/game_manager.h"
+#include "battle/lineup.h"
+#include "model/record/user_manager.h"
+#include "play/checks.h"
 #include "play/nodes.h"
 
 namespace play {
+namespace {
 
-void PlayBattle(Driver& driver) {
-    for (int turn = 0; !FindShown("resultObj") && !FindShown("OnClickOkay"); ++turn) {
-        if (turn > 2400) throw Failure("the battle does not end");
-        for (const char* card : {"OnClickCard(2)", "OnClickCard(1)", "OnClickCard(0)"}) {
-            if (driver.CanTap(card)) driver.PressAt(CenterOf(*FindShown(card)), 0s);
-        }
-        driver.Wait(250ms);
+using namespace battle;
+
+constexpr Seconds GLANCE = 250ms;
+constexpr Seconds PATIENCE = 10min;
+// A foe this far left is at the gates.
+constexpr float DANGER_X = -2;
+constexpr int CROWD = 3;
+
+std::vector<float> PlacesOf(const Team& team) {
+    std::vector<float> places;
+    for (const Ref<Unit>& unit : team) {
+        if (unit->GetUnitType() != UNIT_TYPE::BASE && !unit->IsDead()) places.push_back(unit->GetPosition().x);
     }
+    return places;
 }
 
-void PlayToIndex(Driver&, int) { throw Failure("the lobby cannot be played yet"); }
+class Commander {
+public:
+    Commander(Driver& driver, Rotation rotation) : _driver(driver), _rotation(std::move(rotation)) {
+        std::erase_if(_rotation,
+                      [](int slot) { return IsNormalBattle() && !UserManager::Instance().IsUnLockUnit(slot); });
+    }
+
+    void Act() {
+        if (_rotation.empty()) return;
+        GameManager& game = GameManager::Instance();
+        const std::vector<float> foes = PlacesOf(game.GetEnemyTeam());
+        const bool isThreatened = std::any_of(foes.begin(), foes.end(), [](float x) { return x < DANGER_X; });
+        const bool isUndefended = PlacesOf(game.GetPlayerTeam()).empty();
+
+        if (Summon(_rotation[_turn % _rotation.size()])) {
+            ++_turn;
+        } else if (isThreatened && isUndefended) {
+            Summon(*std::min_element(_rotation.begin(), _rotation.end()));
+        }
+        if (!foes.empty() && !_isHeroOut) {
+            _isHeroOut = true;
+            Press("OnClickHero");
+        }
+        const bool isWorthASkill = std::ssize(foes) >= CROWD || isThreatened;
+        if (isWorthASkill && _skillsCast < User().GetEquipSkillList().size()) {
+            Press(fmt::format("OnClickSlot({})", _skillsCast++));
+        }
+    }
+
+private:
+    bool Summon(int slot) {
+        return GameManager::Instance().GetCost() >= SummonCost(slot) && Press(fmt::format("OnClickCard({})", slot));
+    }
+
+    bool Press(const std::string& name) {
+        if (!_driver.CanTap(name)) return false;
+        _driver.PressAt(CenterOf(*FindShown(name)), 0s);
+        return true;
+    }
+
+    Driver& _driver;
+    Rotation _rotation;
+    size_t _turn = 0;
+    size_t _skillsCast = 0;
+    bool _isHeroOut = false;
+};
+
+}  // namespace
+
+BattleReport PlayBattle(Driver& driver, const Rotation& rotation) {
+    if (!driver.WaitUntil(GameManager::HasInstance, 5s)) throw Failure("there is no battle");
+    const Ref<GameManager> game = GameManager::Instance();
+    const Seconds start = driver.PlayedTime();
+    for (Commander commander(driver, rotation); game->GetGameState() != GAME_STATE::END; driver.Wait(GLANCE)) {
+        if (driver.PlayedTime() - start > PATIENCE) throw Failure("the battle does not end");
+        commander.Act();
+    }
+    const BattleReport report{!game->GetPlayerBase().IsDead(), driver.PlayedTime() - start, game->GetEarnedCoin()};
+    driver.WaitUntil([] { return FindShown("resultObj") || TopDialogClass() != "none"; }, 5s);
+    return report;
+}
 
 }  // namespace play

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "platform/core/large_number.h"
 #include "play/driver.h"
 
 namespace play {
 
-// Fights as a sensible player would until this battle has ended; the result is left on screen.
-void PlayBattle(Driver& driver);
+// The card slots that a player summons, over and over; locked ones are passed over.
+using Rotation = std::vector<int>;
+inline const Rotation GOOD_MIX{0, 1, 2, 1, 0};
 
-// Fights, upgrades, evolves and moves on, by taps, until the progression index is reached.
-void PlayToIndex(Driver& driver, int index);
+struct BattleReport {
+    bool isWon = false;
+    Seconds length{};
+    LargeNumber coins;
+};
+
+// Fights by taps until this battle has ended; the result is left on screen. Throws Failure after ten minutes.
+BattleReport PlayBattle(Driver& driver, const Rotation& rotation = GOOD_MIX);
 
 }  // namespace play

@@ -2,7 +2,7 @@
 
 #include "model/record/utc_time.h"
 #include "platform/assets/values.h"
-#include "play/autoplay.h"
+#include "play/campaign.h"
 #include "play/checks.h"
 #include "play/monkey.h"
 #include "play/nodes.h"
@@ -62,7 +62,7 @@ void Drag(Driver& driver, std::string_view rest) {
 
 void Autoplay(Driver& driver, std::string_view rest) {
     const std::string goal = TakeWord(rest);
-    if (goal == "battle") return PlayBattle(driver);
+    if (goal == "battle") return void(PlayBattle(driver));
     if (goal != "index") ThrowBadValue(goal, "battle or index");
     PlayToIndex(driver, Take<int>(rest));
 }
