@@ -127,7 +127,7 @@ std::optional<std::string> Campaign::NextUpgrade() const {
 
     // What a small step may cost: a share of the goal that grows the longer the age drags on.
     const LargeNumber goal = Utils::GetUnitUnlockCost(2, line, age) * 5;
-    const LargeNumber budget = goal * (0.02 + 0.004 * _rounds);
+    const LargeNumber budget = goal * (0.025 + 0.002 * _rounds);
     const auto isWorthIt = [&](LargeNumber price, double use) { return CanAfford(price) && price <= budget * use; };
     const auto isCatRowWorthIt = [&](int unit, int level) {
         return IsUnlocked(unit) && level < Const::UPGRADE_STAT_MAX_LV &&
