@@ -82,6 +82,14 @@ TEST_F(Home, TheRouletteDotReturnsWhenASpinHasCooledDown) {
     EXPECT_TRUE(HasDot("rouletteBtn"));
 }
 
+TEST_F(Home, ABattlesBoostEndsInTheLobby) {
+    LaunchHome(R"("_leftBoostTime": 300)");
+    Play("tap OnClickBattle\nuntil scene 2.GameScene\nwait 1");
+    ASSERT_GT(Clock::TimeScale(), 1);
+    Play("tap OnClickPause\ntap OnClickOkay\nuntil scene 1.MainScene");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
 TEST_F(Home, TheAgeOverviewShowsHowFarThePlayerHasCome) {
     LaunchHome(R"("_myAge": 2)");
     Play("tap OnClickMenu(1)\ntap OnClickBtn(1)\ntap OnClickAgeLineInfo\nwait 1");
