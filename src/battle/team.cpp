@@ -21,6 +21,12 @@ bool Team::Contains(const Unit& unit) const {
     return std::ranges::any_of(_members, [&](const Ref<Unit>& member) { return member.Get() == &unit; });
 }
 
+std::vector<Ref<Unit>> Team::Fighters() const {
+    std::vector<Ref<Unit>> fighters = _members;
+    std::erase_if(fighters, [](const Ref<Unit>& member) { return member->GetUnitType() == UNIT_TYPE::BASE; });
+    return fighters;
+}
+
 void Team::RefreshSpots() const {
     const int64_t step = PhysicsWorld::Instance().StepCount();
     if (_spotsStep == step) return;

@@ -18,6 +18,8 @@ public:
     auto end() const { return _members.end(); }
     size_t size() const { return _members.size(); }
     std::vector<Ref<Unit>> Members() const { return _members; }
+    // The members but the tower.
+    std::vector<Ref<Unit>> Fighters() const;
 
     // The targetable member whose collider is nearest, the earlier of two as near; null when there is none. It goes by
     // where the members stood at the first search since the last physics step.
