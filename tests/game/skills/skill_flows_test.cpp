@@ -18,6 +18,14 @@ TEST_F(SkillFlows, ACastWaitsForTheReferenceCat) {
     EXPECT_NEAR((before - foe.GetLeftHp()).ToDouble() / HitOf(10), 1, 0.01);
 }
 
+TEST_F(SkillFlows, AnEmptySlotCastsNothing) {
+    EnterWith(10);
+    const Cat& foe = Put(true, {});
+    const LargeNumber before = foe.GetLeftHp();
+    Play("tap OnClickSlot(1)\nwait 2\nexpect disabled OnClickSlot(1)\nexpect enabled OnClickSlot(0)");
+    EXPECT_EQ(foe.GetLeftHp(), before);
+}
+
 TEST_F(SkillFlows, AReusedEffectMovesToItsNewTargetAndPoisonFindsLatecomers) {
     EnterWith(18);
     Cat& first = Put(true, {});
