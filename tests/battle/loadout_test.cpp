@@ -40,6 +40,20 @@ TEST_F(Loadout, TheHeroWearsItsPiecesAndIsTheStrongerForThem) {
     EXPECT_GT(hero.GetDamage().ToDouble() / hero.GetStatus().GetAtk(), bareDamage * 1.01);
 }
 
+TEST_F(Loadout, EachSlotCastsTheSkillThatWasPutInIt) {
+    LaunchHome(R"("_timeLine": 3, "_skillList": [{"_index": 10, "_level": 1}, {"_index": 15, "_level": 1}])");
+    Play("tap OnClickMenu(2)\ntap OnClickBtn(1)");
+    Play("tap OnClickCard(15)\ntap OnClickEquip\ntap OnClickCard(10)\ntap OnClickEquip\ntap backBtn");
+    EnterBattle();
+    const Cat& foe = PlaceDummy(FOE, {3, 0});
+
+    Play("tap OnClickSlot(0)\nwait 0.1");
+    EXPECT_EQ(Battle().GetPlayerTeam().Fighters().size(), 2u);
+    const double before = DamageTaken(foe);
+    Play("tap OnClickSlot(1)\nwait 1.5");
+    EXPECT_GT(DamageTaken(foe), before);
+}
+
 TEST_F(Loadout, AWornPieceThatAPatchRemovedCountsAsNone) {
     LaunchHome(R"("_timeLine": 3, "_heroEquipments": {"HeroWeapon": 997, "HeroCat": 998, "HeroHat": 999})");
     EnterBattle();
