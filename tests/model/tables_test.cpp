@@ -115,7 +115,8 @@ TEST_F(TablesTest, DamagedBytesLoadOrAreATableError) {
         text[position] = static_cast<char>(dice.Below(256));
         try {
             LoadTablesFrom(text);
-        } catch (const TableError&) {
+        } catch (const TableError& error) {
+            EXPECT_STRNE(error.what(), "");
         }
         ASSERT_EQ(UnitDataList().size(), UnitDataMap().size());
     }

@@ -28,6 +28,7 @@ void Base::Awake() {
 void Base::Init(bool isEnemy) {
     _baseHpMultiplier = Utils::GetMyBaseHpMultiPlier();
     _collider->SetEnabled(true);
+    flag->SetActive(true);
     Unit::Init(isEnemy);
 }
 

@@ -18,7 +18,7 @@ public:
     void UpdateHpBarPosition();
 
 protected:
-    void Bind(Binder& binder) override { BIND(pictures, _hitEffect); }
+    void Bind(Binder& binder) override { BIND(pictures, flag, _hitEffect); }
     void Awake() override;
 
     void Reset() override;
@@ -35,6 +35,8 @@ private:
     Task<> ShowHpBar();
 
     std::vector<Ref<SpriteRenderer>> pictures;
+    // Raised by Init, so not on a tower that takes no part.
+    Ref<Node> flag;
 
     LargeNumber _baseHpMultiplier;
 };

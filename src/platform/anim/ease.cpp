@@ -16,9 +16,7 @@ float Eased(Ease ease, float time) {
         // A flash that goes out only once is the same curve.
         case Ease::OutFlash:
         case Ease::OutQuad: return glm::quadraticEaseOut(time);
-        case Ease::InOutQuad: return glm::quadraticEaseInOut(time);
         case Ease::OutCubic: return glm::cubicEaseOut(time);
-        case Ease::OutQuart: return glm::quarticEaseOut(time);
         case Ease::InOutSine: return glm::sineEaseInOut(time);
         case Ease::InBack: return glm::backEaseIn(time);
         case Ease::OutBack: return glm::backEaseOut(time);

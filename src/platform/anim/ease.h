@@ -5,8 +5,7 @@
 namespace platform {
 
 // Step holds the start until the end.
-BOOST_DEFINE_ENUM_CLASS(Ease, Linear, Step, InQuad, OutQuad, InOutQuad, OutCubic, OutQuart, InOutSine, InBack, OutBack,
-                        OutBounce, OutFlash)
+BOOST_DEFINE_ENUM_CLASS(Ease, Linear, Step, InQuad, OutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutFlash)
 
 // The share of the way covered at a share of the time, which is clamped to [0, 1].
 float Eased(Ease ease, float time);

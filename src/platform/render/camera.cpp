@@ -6,6 +6,12 @@
 #include "platform/core/random.h"
 
 namespace platform {
+namespace {
+
+constexpr Color IRIS_COLOR{0.18f, 0.15f, 0.25f};
+constexpr float SHAKE_SECONDS = 0.25f;
+
+}  // namespace
 
 Task<> Camera::TransitionEnter() {
     EndTasks();
@@ -27,12 +33,12 @@ Task<> Camera::MoveIris(float from, float to) {
 
 void Camera::Shake(int preset) {
     _shakeStrength = shakeStrengths.at(preset);
-    _shakeLeft = shakeTime;
+    _shakeLeft = SHAKE_SECONDS;
 }
 
 void Camera::Animate() {
     _shakeLeft = std::max(0.0f, _shakeLeft - Clock::UnscaledDeltaTime());
-    const float strength = _shakeStrength * _shakeLeft / shakeTime;
+    const float strength = _shakeStrength * _shakeLeft / SHAKE_SECONDS;
     _shakeOffset = strength > 0 ? Heading(Random::Looks().Range(0, 360)) * strength : Vec2();
 }
 
@@ -44,7 +50,7 @@ void Camera::Affect(DrawState& state) const {
 void Camera::Draw(Painter& painter, const DrawState&) {
     if (_openness >= 1) return;
     const Vec2 half = Screen::Instance().size / 2.0f;
-    painter.DrawHole({-half, half}, {}, glm::length(half) * _openness * (2 - _openness), {.color = irisColor});
+    painter.DrawHole({-half, half}, {}, glm::length(half) * _openness * (2 - _openness), {.color = IRIS_COLOR});
 }
 
 }  // namespace platform

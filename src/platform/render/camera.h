@@ -31,17 +31,15 @@ public:
     void Draw(Painter& painter, const DrawState& state) override;
 
 protected:
-    void Bind(Binder& binder) override { BIND(irisColor, transitionTime, shakeStrengths, shakeTime); }
+    void Bind(Binder& binder) override { BIND(transitionTime, shakeStrengths); }
     void Animate() override;
 
 private:
     Task<> MoveIris(float from, float to);
 
-    Color irisColor{0.18f, 0.15f, 0.25f};
     float transitionTime = 0.5f;
     // By preset, in canvas units.
     std::vector<float> shakeStrengths;
-    float shakeTime = 0.25f;
 
     float _openness = 1;
     float _shakeStrength = 0;

@@ -21,7 +21,6 @@ public:
     void EndFrame();
     // Of the last finished frame.
     int DrawCalls() const { return _drawCalls; }
-    size_t AtlasBytes() const { return _pages.Bytes(); }
 
     // Stretches the sprite over the target.
     void Draw(const Sprite& sprite, Rect target, const Paint& paint);

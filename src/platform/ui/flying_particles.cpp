@@ -7,10 +7,18 @@
 #include "platform/core/random.h"
 
 namespace platform {
+namespace {
+
+// In seconds: the burst, the span over which the icons take off, and each one's flight.
+constexpr float BURST_TIME = 0.35f;
+constexpr float TAKE_OFF_SPAN = 0.6f;
+constexpr float FLIGHT_TIME = 0.45f;
+
+}  // namespace
 
 void FlyingParticles::Bind(Binder& binder) {
     Graphic::Bind(binder);
-    BIND(sprite, count, width, spread, burstTime, takeOffSpan, flightTime, onArrive, onFinish);
+    BIND(sprite, count, width, spread, onArrive, onFinish);
     BIND_OPTIONAL(target);
 }
 
@@ -20,14 +28,14 @@ void FlyingParticles::Send() {
     RandomStream& random = Random::Looks();
     for (int i = 0; i < count; ++i) {
         const Vec2 heading = Heading(random.Range(0, 360));
-        const float takeOff = burstTime + takeOffSpan * static_cast<float>(i) / static_cast<float>(count);
+        const float takeOff = BURST_TIME + TAKE_OFF_SPAN * static_cast<float>(i) / static_cast<float>(count);
         _icons.push_back({heading * spread * std::sqrt(random.Value()), 0, takeOff});
     }
 }
 
 void FlyingParticles::Animate() {
     for (Icon& icon : _icons) icon.age += Clock::DeltaTime();
-    size_t arrived = std::erase_if(_icons, [this](const Icon& icon) { return icon.age >= icon.takeOff + flightTime; });
+    size_t arrived = std::erase_if(_icons, [](const Icon& icon) { return icon.age >= icon.takeOff + FLIGHT_TIME; });
     if (arrived == 0) return;
     for (; arrived > 0; --arrived) onArrive();
     if (_icons.empty()) onFinish();
@@ -37,9 +45,9 @@ void FlyingParticles::Draw(Painter& painter, const DrawState& state) {
     const Vec2 goal =
         target ? GetNode().WorldTransform().Unmap(target->WorldTransform() * target->LocalRect().Center()) : Vec2();
     for (const Icon& icon : _icons) {
-        const float burst = Eased(Ease::OutCubic, icon.age / burstTime);
+        const float burst = Eased(Ease::OutCubic, icon.age / BURST_TIME);
         const Vec2 place =
-            glm::mix(icon.scatter * burst, goal, Eased(Ease::InQuad, (icon.age - icon.takeOff) / flightTime));
+            glm::mix(icon.scatter * burst, goal, Eased(Ease::InQuad, (icon.age - icon.takeOff) / FLIGHT_TIME));
         Paint paint = PaintFor(state);
         paint.transform = paint.transform * Affine::From(place, 0, Vec2(burst * width / sprite->bounds.Size().x));
         painter.Draw(*sprite, sprite->bounds, paint);

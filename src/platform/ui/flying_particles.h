@@ -34,10 +34,6 @@ private:
     const Sprite* sprite = nullptr;
     float width = 52;
     float spread = 150;
-    // In seconds: the burst, the span over which the icons take off, and each one's flight.
-    float burstTime = 0.35f;
-    float takeOffSpan = 0.6f;
-    float flightTime = 0.45f;
     Action onArrive;
     Action onFinish;
 

@@ -15,7 +15,7 @@ Rect FitInside(Rect box, Vec2 shape) {
 
 void Image::Bind(Binder& binder) {
     Graphic::Bind(binder);
-    BIND(sprite, fillAmount, stretch, tiled, plain);
+    BIND(sprite, tiled, plain);
     const Node& node = GetNode();
     if (node.sizeDelta == Vec2() && node.anchorMin == node.anchorMax) SetNativeSize();
 }
@@ -31,7 +31,7 @@ void Image::Draw(Painter& painter, const DrawState& state) {
     const Rect filled{box.min, {box.min.x + box.Size().x * std::min(fillAmount, 1.0f), box.max.y}};
     if (sprite->slice) return painter.DrawSliced(*sprite, filled, PaintFor(state));
     if (tiled) return painter.DrawTiled(*sprite, filled, PaintFor(state));
-    painter.Draw(*sprite, stretch ? filled : FitInside(filled, sprite->bounds.Size()), PaintFor(state));
+    painter.Draw(*sprite, FitInside(filled, sprite->bounds.Size()), PaintFor(state));
 }
 
 void ProgressBar::SetValue(float value, bool skipAnimation) {

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// A sprite over the node's rectangle: a nine-slice stretches, any other keeps its shape unless `stretch` or `tiled` is
-// set. A node without a size takes the sprite's.
+// A sprite over the node's rectangle: a nine-slice stretches, any other keeps its shape unless it is `tiled`. A node
+// without a size takes the sprite's.
 class Image : public Graphic {
 public:
     const Sprite* sprite = nullptr;
@@ -20,7 +20,6 @@ protected:
     void Bind(Binder& binder) override;
 
 private:
-    bool stretch = false;
     bool tiled = false;
     // Fills the rectangle with its colour, and needs no sprite.
     bool plain = false;
@@ -30,7 +29,6 @@ private:
 class ProgressBar : public Component {
 public:
     void SetValue(float value, bool skipAnimation = false);
-    float GetValue() const { return _value; }
 
 protected:
     void Bind(Binder& binder) override { BIND(fill, speed); }

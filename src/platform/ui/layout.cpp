@@ -83,7 +83,7 @@ void GridLayout::LayOut() {
 void ContentSizeFitter::LayOut() {
     const Vec2 preferred = GetNode().Get<Measurable>().PreferredSize();
     if (horizontal) Fit(0, preferred.x);
-    if (vertical) Fit(1, preferred.y);
+    Fit(1, preferred.y);
 }
 
 void ContentSizeFitter::Fit(int axis, float preferred) {

@@ -55,19 +55,18 @@ private:
 // A column from the top.
 class VerticalLayout : public GridLayout {};
 
-// Sizes the node to its text or to its layout group.
+// Fits the node's height, and if `horizontal` its width too, to its text or to its layout group.
 class ContentSizeFitter : public Component {
 public:
     // Fits at once, also while it is not running.
     void LayOut() override;
 
 protected:
-    void Bind(Binder& binder) override { BIND(horizontal, vertical); }
+    void Bind(Binder& binder) override { BIND(horizontal); }
     virtual void Fit(int axis, float preferred);
 
 private:
     bool horizontal = false;
-    bool vertical = true;
 };
 
 // Moves the pivot without moving the rectangle.

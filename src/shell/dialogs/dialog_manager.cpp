@@ -23,8 +23,8 @@ void DialogManager::CloseCurrentDialog(bool isForce) {
         return record.GetDialogType() == DIALOG_TYPE::DEFAULT || record.GetDialogType() == DIALOG_TYPE::NOTICE;
     });
     if (closable == _dialogList.rend()) return;
-    const DialogInfo record = *closable;
-    std::erase(_dialogList, record);
+    const DialogInfo record = std::move(*closable);
+    _dialogList.erase(std::next(closable).base());
     record.HideDialog();
 }
 

@@ -69,7 +69,7 @@ TEST_F(Scenes, AMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
     int number = 0;
     for (const auto& [markup, message] : cases) {
         const std::string key = "bad" + std::to_string(++number);
-        Define("<templates><template key=\"" + key + "\"><Probe>\n\n" + markup + "</Probe></template></templates>");
+        Define(fmt::format("<templates><template key='{}'><Probe>\n\n{}</Probe></template></templates>", key, markup));
         EXPECT_THAT([&] { Instantiate(key); }, testing::ThrowsMessage<ContentError>(
                                                    AllOf(testing::StartsWith("test.xml:3: "), HasSubstr(message))));
     }
