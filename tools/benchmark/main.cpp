@@ -32,6 +32,8 @@ public:
         for (const auto& card : CardDataList()) User().AddCard(card->index, 1);
         for (const auto& piece : EquipmentDataList()) User().AddEquipment(piece->index, 1);
         _window.emplace(WindowOptions{.title = "Pawline benchmark"});
+        // The driver compiles its shaders for the first frame, which is no scene's doing.
+        Draw();
     }
 
     // One physics step to a frame.
@@ -105,22 +107,23 @@ double TimeBareDrawing() {
 double TourScenes(Rig& rig) {
     const std::array scenes{UPGRADE_SCENE, AGE_LINE_SCENE,       INVEN_SCENE, STORE_SCENE,
                             DUNGEON_SCENE, MOVE_TIME_LINE_SCENE, GAME_SCENE,  MAIN_SCENE};
-    std::map<std::string, std::vector<double>> loads;
+    std::map<std::string, std::vector<double>> loads, firstFrames;
     std::map<std::string, int> drawCalls;
     double settled = 0;
     for (int change = 0; change < SCENE_CHANGES; ++change) {
         const char* scene = scenes[change % scenes.size()];
         if (change == 3 * scenes.size()) settled = ResidentMemory();
         LoadScene(scene);
-        const double load = rig.Step();
-        loads[scene].push_back(load + rig.Draw());
+        loads[scene].push_back(rig.Step());
+        // It reads whichever atlas pages are not in memory.
+        firstFrames[scene].push_back(rig.Draw());
         for (int frame = 0; frame < 3; ++frame) rig.Step();
         rig.Draw();
         drawCalls[scene] = rig.DrawCalls();
     }
-    fmt::print("\n{:<20}{:>16}{:>16}{:>12}\n", "scene", "first load ms", "later load ms", "draw calls");
+    fmt::print("\n{:<20}{:>16}{:>16}{:>12}\n", "scene", "load ms", "first frame ms", "draw calls");
     for (const char* scene : scenes) {
-        fmt::print("{:<20}{:>16.1f}{:>16.1f}{:>12}\n", scene, loads[scene].front(), Median(loads[scene]),
+        fmt::print("{:<20}{:>16.1f}{:>16.1f}{:>12}\n", scene, Median(loads[scene]), Median(firstFrames[scene]),
                    drawCalls[scene]);
     }
     return ResidentMemory() - settled;

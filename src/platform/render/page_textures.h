@@ -16,7 +16,7 @@ public:
     using Time = std::chrono::steady_clock::time_point;
 
     static constexpr std::chrono::seconds KEPT_FOR{20};
-    static constexpr size_t BUDGET_BYTES = 32 << 20;
+    static constexpr size_t BUDGET_BYTES = 64 << 20;
 
     explicit PageTextures(SDL_Renderer& renderer, size_t budgetBytes = BUDGET_BYTES)
         : _renderer(renderer), _budgetBytes(budgetBytes) {}

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -94,6 +95,8 @@ Window::Video::Video(bool offscreen) {
         if (chosen) ThrowSdlError("open a window");
         throw std::runtime_error(NO_DISPLAY);
     }
+    // Pictures come and go. Left to itself, the allocator learns their size and stops handing their memory back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
 }
