@@ -73,10 +73,9 @@ public:
         if (!chunk->second || voice < 0) return;
         _voices[voice] = {channel, &clip};
         Mix_Volume(voice, VolumeOf(options));
-        Mix_PlayChannel(voice, chunk->second.get(), options.loop ? -1 : 0);
-        if (options.fadeIn > 0s) {
-            Mix_FadeInChannel(voice, chunk->second.get(), options.loop ? -1 : 0, Milliseconds(options.fadeIn));
-        }
+        const int loops = options.loop ? -1 : 0;
+        options.fadeIn > 0s ? Mix_FadeInChannel(voice, chunk->second.get(), loops, Milliseconds(options.fadeIn))
+                            : Mix_PlayChannel(voice, chunk->second.get(), loops);
     }
 
     void ForVoicesOf(SoundChannel channel, const AudioClip& clip, const std::function<void(int voice)>& act) const {
