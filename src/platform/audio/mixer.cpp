@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -34,13 +36,32 @@ Seconds OggLength(const std::string& bytes) {
     return Seconds(rate == 0 ? 0 : static_cast<double>(samples) / rate);
 }
 
+// The system's sound libraries complain at length about a missing card, which is no error here.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+    ~MutedStandardError() {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
 }  // namespace
 
 class Mixer::Device {
 public:
     static std::unique_ptr<Device> Open() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (const MutedStandardError muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return std::make_unique<Device>();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }

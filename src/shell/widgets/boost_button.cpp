@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "model/constants.h"
 #include "model/record/events.h"
 #include "model/record/user_manager.h"
@@ -35,11 +37,12 @@ Task<> BoostButton::CheckBoost() {
 void BoostButton::RefreshUI() {
     const bool isBoosting = User().GetLeftBoostTime() > 0;
     const bool isFree = User().IsFirstBoost();
-    const int seconds = static_cast<int>(User().GetLeftBoostTime());
+    const float seconds = std::floor(User().GetLeftBoostTime());
     const char* price = isFree ? "Free" : "Ad";
     freeIcon->SetActive(!isBoosting && isFree);
     adIcon->SetActive(!isBoosting && !isFree);
-    timeText->SetText(isBoosting ? fmt::format("{}m {}s", seconds / 60, seconds % 60) : price);
+    timeText->SetText(isBoosting ? fmt::format("{:.0f}m {:.0f}s", std::floor(seconds / 60), std::fmod(seconds, 60))
+                                 : price);
     timeText->color = isBoosting ? WHITE : Utils::HexToColor("#88644E");
     timeFrame->sprite = isBoosting ? timeFrameSprite : freeFrameSprite;
 }
