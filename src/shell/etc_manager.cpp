@@ -27,8 +27,6 @@ void SaveIfLoaded() {
     if (HasRecord()) RunGuarded([] { UserManager::Instance().Save(); });
 }
 
-bool IsScene(const char* name) { return Stage::Instance().SceneName() == name; }
-
 }  // namespace
 
 void EtcManager::Awake() { IsInstance() ? Stage::Instance().Keep(GetNode()) : GetNode().Destroy(); }

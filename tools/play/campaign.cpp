@@ -23,8 +23,6 @@ int MyIndex() { return UserManager::Instance().GetMyIndex(); }
 
 bool IsUnlocked(int unit) { return UserManager::Instance().IsUnLockUnit(unit); }
 
-bool IsScene(std::string_view name) { return Stage::Instance().SceneName() == name; }
-
 }  // namespace
 
 Round Campaign::PlayRound() {

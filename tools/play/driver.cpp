@@ -19,10 +19,6 @@ namespace {
 constexpr Seconds REACH_LIMIT = 5s;
 constexpr int DRAG_FRAMES = 12;
 
-bool IsAtOrBelow(const Node* node, const Node& ancestor) {
-    return node && (node == &ancestor || IsAtOrBelow(node->Parent(), ancestor));
-}
-
 std::chrono::milliseconds UtcSpanOf(int64_t frames) {
     return std::chrono::milliseconds(frames * 1000 / Driver::FRAMES_PER_SECOND);
 }
@@ -121,7 +117,7 @@ std::optional<Vec2> Driver::PointOf(const std::string& name) {
         const Blocker* target = Input::Instance().TargetAt(point);
         if (!target || !Rect{Screen::Instance().size * -0.5f, Screen::Instance().size * 0.5f}.Contains(point))
             return false;
-        return IsAtOrBelow(&target->GetNode(), *node) || IsAtOrBelow(node, target->GetNode());
+        return target->GetNode().IsAtOrBelow(*node) || node->IsAtOrBelow(target->GetNode());
     };
     if (ScrollView* list = node->Parent()->FindAbove<ScrollView>(); list && !reaches(CenterOf(*node)))
         list->Reveal(*node);

@@ -72,10 +72,6 @@ void ApplyAttributes(const Attributes& attributes, Node& node) {
     node.SetActive(isActive);
 }
 
-bool IsAtOrBelow(const Node* node, const Node& ancestor) {
-    return node && (node == &ancestor || IsAtOrBelow(node->Parent(), ancestor));
-}
-
 }  // namespace
 
 Builder::Builder(const Blueprint& blueprint, Node& root) {
@@ -110,7 +106,7 @@ std::vector<Node*> Builder::FindNamed(std::string_view name, const Node& near, S
     int bestRank = 0;
     for (const MadeNode& made : _nodes) {
         if (made.node->name != name || !fits(*made.node)) continue;
-        const int rank = (IsAtOrBelow(made.node, near) ? 2 : 0) + (made.scope == scope ? 1 : 0);
+        const int rank = (made.node->IsAtOrBelow(near) ? 2 : 0) + (made.scope == scope ? 1 : 0);
         if (rank > bestRank) best.clear();
         if (rank < bestRank) continue;
         bestRank = rank;

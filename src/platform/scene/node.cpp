@@ -58,6 +58,10 @@ void Node::SyncActive() {
 
 void Node::Destroy() { Stage::Instance()._doomed.emplace_back(this); }
 
+bool Node::IsAtOrBelow(const Node& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsAtOrBelow(ancestor));
+}
+
 void Node::SetParent(Node& parent) {
     if (_parent == &parent) return;
     parent._children.push_back(Detach());

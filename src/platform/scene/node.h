@@ -51,6 +51,7 @@ public:
     void Destroy();
 
     Node* Parent() const { return _parent; }
+    bool IsAtOrBelow(const Node& ancestor) const;
     // Keeps its local position; it becomes the last child.
     void SetParent(Node& parent);
     Node& AddChild(std::string childName = {});

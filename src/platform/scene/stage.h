@@ -69,6 +69,8 @@ private:
     bool _isQuitting = false;
 };
 
+inline bool IsScene(std::string_view name) { return Stage::Instance().SceneName() == name; }
+
 inline void LoadScene(const std::string& name) { Stage::Instance().LoadScene(name); }
 
 inline Node& Instantiate(const std::string& key, Node* parent = nullptr) {
