@@ -39,10 +39,13 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // Until the battle is under way, any fault on the way leaves it without one: the pause must still lead out.
+    _hasFailedToStart = true;
     UserManager& users = UserManager::Instance();
     users.RefreshAllStats();
     UIManager::Instance().Init();
     PrepareGame();
+    _hasFailedToStart = _gameState == GAME_STATE::READY;
     if (std::exchange(users.IsFromSplash, false)) Camera::Instance().TransitionEnter();
 }
 

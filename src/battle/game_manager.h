@@ -30,6 +30,8 @@ public:
 
     GAME_STATE GetGameState() const { return _gameState; }
     void SetGameState(GAME_STATE state) { _gameState = state; }
+    // A fault kept the battle from starting, and nothing in it will move.
+    bool HasFailedToStart() const { return _hasFailedToStart; }
     // False outside a battle too.
     static bool IsPlaying() { return HasInstance() && Instance()._gameState == GAME_STATE::PLAY; }
 
@@ -104,6 +106,7 @@ private:
     Material _grayScaleMaterialUI{};
 
     GAME_STATE _gameState = GAME_STATE::READY;
+    bool _hasFailedToStart = false;
     Team _playerTeam;
     Team _enemyTeam;
     AgeData _myAgeData;

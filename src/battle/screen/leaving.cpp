@@ -33,12 +33,18 @@ void UIManager::OnApplicationPause(bool isPaused) {
 }
 
 void UIManager::OnClickPause() {
+    if (GameManager::HasInstance() && GameManager::Instance().HasFailedToStart()) return OfferWayOut();
     if (!GameManager::IsPlaying()) return;
     GameManager::Instance().SetGameState(GAME_STATE::PAUSE);
     const float timeScale = Clock::TimeScale();
     Clock::SetTimeScale(0);
     OpenDialog<AlertDialog>(pauseDialogPrefab, DIALOG_TYPE::NOTICE)
         .SetContent("", false, [this] { Quit(); }, [this, timeScale] { Resume(timeScale); });
+}
+
+// The pause of a battle that never started: there is nothing to stop or to resume.
+void UIManager::OfferWayOut() {
+    OpenDialog<AlertDialog>(pauseDialogPrefab, DIALOG_TYPE::NOTICE).SetContent("", false, [this] { Quit(); }, [] {});
 }
 
 // Time stops only from the next frame, so a last blow may have ended the battle behind the dialog. That end stands,

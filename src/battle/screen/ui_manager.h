@@ -63,6 +63,7 @@ private:
     void UpdateCostProgress();
     void CheckTutorial();
     void EndTutorial();
+    void OfferWayOut();
     void Resume(float timeScale);
     void Quit();
     Task<> ShowBossDrop();

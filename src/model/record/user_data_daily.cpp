@@ -34,11 +34,11 @@ int UserData::GetDungeonMaxLevel(DUNGEON_TYPE type) const {
 }
 
 int UserData::GetMyDungeonTimeLine(DUNGEON_TYPE dungeonType) const {
-    return (GetDungeonLevel(dungeonType) - 1) / Utils::GetDungeonMaxCount(dungeonType);
+    return Utils::GetDungeonTimeLineOf(dungeonType, GetDungeonLevel(dungeonType));
 }
 
 int UserData::GetMyDungeonAge(DUNGEON_TYPE dungeonType) const {
-    return (GetDungeonLevel(dungeonType) - 1) % Utils::GetDungeonMaxCount(dungeonType);
+    return Utils::GetDungeonAgeOf(dungeonType, GetDungeonLevel(dungeonType));
 }
 
 // Both counts go by the one time of the last clear, so they must renew together, before that time moves.

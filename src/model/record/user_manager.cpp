@@ -85,11 +85,13 @@ void UserManager::SaveRewardList(const std::vector<int>& rewardList) {
 }
 
 void UserManager::RefreshCardStat() {
-    _cardStatMap = TotalOf<CardData>(GetUserData().GetCardList(), Utils::GetCardStatSum);
+    _cardStatMap =
+        TotalOf<CardData>(GetUserData().GetCardList(), [](const CardData& row) { return Utils::GetCardStatSum(row); });
 }
 
 void UserManager::RefreshSkillStat() {
-    _skillStatMap = TotalOf<SkillData>(GetUserData().GetSkillList(), Utils::GetSkillStatSum);
+    _skillStatMap = TotalOf<SkillData>(GetUserData().GetSkillList(),
+                                       [](const SkillData& row) { return Utils::GetSkillStatSum(row); });
 }
 
 void UserManager::RefreshEquipmentStat() {

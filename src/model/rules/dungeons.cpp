@@ -10,14 +10,14 @@ namespace {
 
 [[noreturn]] void RefuseType() { throw std::out_of_range("dungeonType is out of range"); }
 
-RewardData RewardTemplate(DUNGEON_TYPE dungeonType) {
+}  // namespace
+
+RewardData GetDungeonRewardTemplate(DUNGEON_TYPE dungeonType) {
     constexpr int FIRST_INDEX = 2001;
     constexpr int INDEX_STEP = 100;
     if (dungeonType < DUNGEON_TYPE::CANDY || dungeonType > DUNGEON_TYPE::STORY) RefuseType();
     return *RewardData::Get(FIRST_INDEX + INDEX_STEP * static_cast<int>(dungeonType));
 }
-
-}  // namespace
 
 int GetDungeonMaxCount(DUNGEON_TYPE dungeonType) {
     switch (dungeonType) {
@@ -39,22 +39,35 @@ int GetDungeonStartIndex(DUNGEON_TYPE dungeonType) {
     RefuseType();
 }
 
+int GetDungeonTimeLineOf(DUNGEON_TYPE dungeonType, int lv) { return (lv - 1) / GetDungeonMaxCount(dungeonType); }
+
+int GetDungeonAgeOf(DUNGEON_TYPE dungeonType, int lv) { return (lv - 1) % GetDungeonMaxCount(dungeonType); }
+
 int GetMyDungeonIndex(DUNGEON_TYPE dungeonType) {
+    // The campaign has no dungeon level to read.
+    if (dungeonType == DUNGEON_TYPE::DEFAULT) RefuseType();
+    return GetMyDungeonIndex(dungeonType, User().GetMyDungeonTimeLine(dungeonType));
+}
+
+int GetEnemyDungeonIndex(DUNGEON_TYPE dungeonType) {
+    return GetEnemyDungeonIndex(dungeonType, User().GetMyDungeonTimeLine(dungeonType));
+}
+
+int GetMyDungeonIndex(DUNGEON_TYPE dungeonType, int timeLine) {
     switch (dungeonType) {
         case DUNGEON_TYPE::CANDY: return Const::DUNGEON_CANDY_MY_INDEX;
-        case DUNGEON_TYPE::BOSS: return Const::DUNGEON_BOSS_MY_INDEX + User().GetMyDungeonTimeLine(dungeonType);
+        case DUNGEON_TYPE::BOSS: return Const::DUNGEON_BOSS_MY_INDEX + timeLine;
         case DUNGEON_TYPE::STORY: return Const::DUNGEON_STORY_MY_INDEX;
         default: RefuseType();
     }
 }
 
-int GetEnemyDungeonIndex(DUNGEON_TYPE dungeonType) {
-    const int timeLine = User().GetMyDungeonTimeLine(dungeonType);
+int GetEnemyDungeonIndex(DUNGEON_TYPE dungeonType, int timeLine) {
     return GetDungeonStartIndex(dungeonType) + timeLine % GetDungeonMaxCount(dungeonType);
 }
 
 RewardData GetDungeonReward(DUNGEON_TYPE dungeonType, int lv) {
-    RewardData reward = RewardTemplate(dungeonType);
+    RewardData reward = GetDungeonRewardTemplate(dungeonType);
     if (dungeonType == DUNGEON_TYPE::CANDY) reward.amount += reward.amount / 25 * (lv - 1);
     if (dungeonType == DUNGEON_TYPE::BOSS) reward.amount = User().GetMyDungeonTimeLine(dungeonType) + 1;
     return reward;

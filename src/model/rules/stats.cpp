@@ -29,18 +29,23 @@ struct StatSource {
     float factor;
 };
 
-StatSource SourceOf(const CardData& data) {
-    return {GetCardStatTypes(data), data.rarity, LevelOf(User().GetCard(data.index)), 1.0f};
+StatSource SourceOf(const CardData& data, int level) { return {GetCardStatTypes(data), data.rarity, level, 1.0f}; }
+
+StatSource SourceOf(const SkillData& data, int level) {
+    return {{data.stat}, data.rarity, level, Const::SKILL_STAT_ADJUST};
 }
 
-StatSource SourceOf(const SkillData& data) {
-    return {{data.stat}, data.rarity, LevelOf(User().GetSkill(data.index)), Const::SKILL_STAT_ADJUST};
-}
-
-StatSource SourceOf(const EquipmentData& data, bool isEquipOption) {
-    const int level = LevelOf(User().GetEquipment(data.index));
+StatSource SourceOf(const EquipmentData& data, bool isEquipOption, int level) {
     if (isEquipOption) return {{data.equip_stat}, data.rarity, level, Const::EQUIPMENT_ADJUST};
     return {{data.stat}, data.rarity, level, Const::EQUIPMENT_STAT_ADJUST};
+}
+
+StatSource SourceOf(const CardData& data) { return SourceOf(data, LevelOf(User().GetCard(data.index))); }
+
+StatSource SourceOf(const SkillData& data) { return SourceOf(data, LevelOf(User().GetSkill(data.index))); }
+
+StatSource SourceOf(const EquipmentData& data, bool isEquipOption) {
+    return SourceOf(data, isEquipOption, LevelOf(User().GetEquipment(data.index)));
 }
 
 template <class ValueOf>
@@ -99,6 +104,14 @@ StatMap GetSkillStatSum(const SkillData& data) { return SumOf(SourceOf(data)); }
 
 StatMap GetEquipmentStatSum(const EquipmentData& data, bool isEquipOption) {
     return SumOf(SourceOf(data, isEquipOption));
+}
+
+StatMap GetCardStatSum(const CardData& data, int level) { return SumOf(SourceOf(data, level)); }
+
+StatMap GetSkillStatSum(const SkillData& data, int level) { return SumOf(SourceOf(data, level)); }
+
+StatMap GetEquipmentStatSum(const EquipmentData& data, bool isEquipOption, int level) {
+    return SumOf(SourceOf(data, isEquipOption, level));
 }
 
 StatMap GetCardStat(const CardData& data, int addLv) { return StepOf(SourceOf(data), addLv); }

@@ -26,6 +26,10 @@ std::vector<STAT_TYPE> GetCardStatTypes(const CardData& data);
 StatMap GetCardStatSum(const CardData& data);
 StatMap GetSkillStatSum(const SkillData& data);
 StatMap GetEquipmentStatSum(const EquipmentData& data, bool isEquipOption);
+// The same at a given level, whoever owns the item: for checking a table.
+StatMap GetCardStatSum(const CardData& data, int level);
+StatMap GetSkillStatSum(const SkillData& data, int level);
+StatMap GetEquipmentStatSum(const EquipmentData& data, bool isEquipOption, int level);
 
 // What the one level `addLv` above an item's adds, up to the top level. Throws std::out_of_range without a stat row.
 StatMap GetCardStat(const CardData& data, int addLv);

@@ -64,9 +64,12 @@ Task<> LoadTables() {
 }
 
 template <class Row>
-void CheckTable(const TableDocument& document) {
+void ReadTable(const TableDocument& document, TableContent<Row>& table) {
+    std::optional<TableContent<Row>> built = BuildTable<Row>(document);
     // After a restart there would be no earlier rows for such a sheet to keep.
-    if (!BuildTable<Row>(document)) throw TableError(TypeName(typeid(Row)) + ": has no columns");
+    if (!built) throw TableError(TypeName(typeid(Row)) + ": has no columns");
+    table = std::move(*built);
+    table.isLoaded = true;
 }
 
 }  // namespace
@@ -82,9 +85,14 @@ void LoadTablesFrom(std::string_view document) {
     load.Apply();
 }
 
-void CheckTableDocument(std::string_view document) {
+void CheckTableDocument(std::string_view document) { ReadAllTables(document); }
+
+AllContents ReadAllTables(std::string_view document) {
     const TableDocument sheets(document);
-    boost::mp11::mp_for_each<EveryTable>([&]<class Row>(const Row&) { CheckTable<Row>(sheets); });
+    AllContents contents;
+    boost::mp11::mp_for_each<EveryTable>(
+        [&]<class Row>(const Row&) { ReadTable(sheets, std::get<TableContent<Row>>(contents)); });
+    return contents;
 }
 
 template <class Row>

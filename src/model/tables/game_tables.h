@@ -24,6 +24,11 @@ struct TableContent {
     bool isLoaded = false;
 };
 
+template <class... Rows>
+using TableContents = std::tuple<TableContent<Rows>...>;
+// The rows of every table.
+using AllContents = AllTables<TableContents>;
+
 // Holds the rows of every table, which are empty until they load.
 class GameTables : public Singleton<GameTables> {
 public:
@@ -31,12 +36,11 @@ public:
     TableContent<Row>& Of() {
         return std::get<TableContent<Row>>(_contents);
     }
+    // Trades every table for these at once.
+    void Swap(AllContents& contents) { std::swap(_contents, contents); }
 
 private:
-    template <class... Rows>
-    using Contents = std::tuple<TableContent<Rows>...>;
-
-    AllTables<Contents> _contents;
+    AllContents _contents;
 };
 
 // Reads the document through the TableFileReader, builds the rows on a worker, replaces the tables, and empties the
@@ -51,5 +55,7 @@ void LoadTablesFrom(std::string_view document);
 // Throws TableError unless every table would load from this plain text with no fault of either kind. It touches
 // nothing, so it may run on any thread.
 void CheckTableDocument(std::string_view document);
+// The same, giving the tables that loaded.
+AllContents ReadAllTables(std::string_view document);
 
 }  // namespace model

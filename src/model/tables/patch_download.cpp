@@ -28,7 +28,7 @@ constexpr size_t MAX_DOCUMENTS = 32;
 // One attempt at a version. It gathers the files in a folder of its own, which goes with it.
 class Download {
 public:
-    explicit Download(std::string version) : _version(std::move(version)) {}
+    Download(std::string version, DocumentCheck check) : _version(std::move(version)), _check(std::move(check)) {}
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
     ~Download() {
@@ -54,18 +54,17 @@ private:
         fs::remove_all(_folder);
 
         const std::string list = co_await Fetch(LIST_FILE, LIST_TIMEOUT);
-        std::vector<std::string> addresses;
-        for (const std::string& name : ParseDocumentList(list)) {
-            const std::string file = name + ".json";
-            const std::string document = co_await Fetch(file, {});
-            co_await RunOnWorker([&] {
-                if (name == TABLE_DOCUMENT) CheckTableDocument(document);
-                WriteFileAtomically(_folder / file, Encrypt(document));
-            });
-            addresses.push_back(AddressOf(file));
-        }
-        co_await RunOnWorker([&] { WriteFileAtomically(_folder / LIST_FILE, list); });
-        co_return addresses;
+        ParseDocumentList(list);
+        // The table document is the only one that the game reads, and so the only one that is checked and kept.
+        const std::string file = std::string(TABLE_DOCUMENT) + ".json";
+        const std::string document = co_await Fetch(file, {});
+        co_await RunOnWorker([&] { CheckTableDocument(document); });
+        if (_check) _check(document);
+        co_await RunOnWorker([&] {
+            WriteFileAtomically(_folder / file, Encrypt(document));
+            WriteFileAtomically(_folder / LIST_FILE, list);
+        });
+        co_return std::vector{AddressOf(file)};
     }
 
     Task<std::string> Fetch(std::string file, Seconds timeout) {
@@ -81,6 +80,7 @@ private:
     }
 
     std::string _version;
+    DocumentCheck _check;
     fs::path _folder = VersionPath() / "incoming";
     int64_t _responseCode = 0;
 };
@@ -99,9 +99,9 @@ std::vector<std::string> ParseDocumentList(const std::string& list) {
     return {names.begin(), names.end()};
 }
 
-Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback) {
+Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback, DocumentCheck check) {
     // The download's folder is gone before the callback, which may start another.
-    DownloadResult result = co_await Download(std::move(version)).Run();
+    DownloadResult result = co_await Download(std::move(version), std::move(check)).Run();
     if (callback) callback(std::move(result));
 }
 

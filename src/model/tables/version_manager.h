@@ -44,9 +44,14 @@ std::string LocalPatchVersion();
 // Calls back, if there is a callback, before it returns.
 void CheckVersion(const std::string& targetPatchVersion, const std::function<void(VersionCheckResult)>& callback);
 
-// Downloads a version's documents beside the stored ones, and swaps them in only if every table loads from them.
+// Runs on the main thread; throws to refuse the document.
+using DocumentCheck = std::function<void(std::string_view document)>;
+
+// Downloads a version's table document beside the stored one, and swaps it in only if every table loads from it and
+// `check` passes it. Of the other documents in the version's list, which the game does not read, none is fetched.
 // Calls back once. Any failure leaves the stored documents as they were. It changes no preference.
-platform::Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback);
+platform::Task<> DownloadFromS3(std::string version, std::function<void(DownloadResult)> callback,
+                                DocumentCheck check = {});
 // The names in a server's list of documents. Throws std::runtime_error unless all are safe to make paths of.
 std::vector<std::string> ParseDocumentList(const std::string& list);
 void DeleteAllData();

@@ -20,7 +20,11 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void Log(LogLevel level, std::string_view line) {
-    Logger().log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::debug, line);
+    switch (level) {
+        case LogLevel::Debug: return Logger().debug(line);
+        case LogLevel::Info: return Logger().info(line);
+        case LogLevel::Error: return Logger().error(line);
+    }
 }
 
 std::string MessageOf(const std::exception_ptr& error) {

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-enum class LogLevel { Debug, Error };
+enum class LogLevel { Debug, Info, Error };
 
 // Writes a line to standard error. Debug lines show only when the environment has SPDLOG_LEVEL=debug.
 void Log(LogLevel level, std::string_view line);
@@ -20,6 +20,11 @@ void Log(LogLevel level, std::string_view line);
 template <class... Args>
 void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

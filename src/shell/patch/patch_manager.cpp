@@ -15,16 +15,44 @@ namespace {
 
 constexpr int MAX_RETRIES = 3;
 
-Task<std::optional<TableLoadFailure>> TryLoadTables() {
+// The switch comes first: should the game end between the two, the worst is a needless download.
+void RecordPatch(bool isInUse, const std::string& version) {
+    Preferences::Instance().SetInt(VersionManager::PATCH_SUCCESS_KEY, isInUse);
+    Preferences::Instance().SetString(VersionManager::PATCH_VERSION_KEY, version);
+}
+
+}  // namespace
+
+PatchManager::PatchManager(VersionManager::DocumentCheck check) : _check(std::move(check)) {}
+
+Task<> PatchManager::LoadTable() {
+    co_await ReloadOrFallBack();
+    FinishLoad();
+    if (!_loadFailure) LogTablesInUse(VersionManager::LocalPatchVersion());
+}
+
+Task<bool> PatchManager::FallBackToBuiltIn(const std::string& reason) {
+    if (!VersionManager::IsPatchInUse()) co_return false;
+    LogError("Table patch {} is switched off: {}", VersionManager::LocalPatchVersion(), reason);
+    RecordPatch(false, VersionManager::DEFAULT_VERSION);
+    co_await LoadTable();
+    co_return true;
+}
+
+Task<std::optional<TableLoadFailure>> PatchManager::TryLoadTables() {
     TableLoadFailure failure{TableFileReader::PathOf(TABLE_DOCUMENT), "the file is missing"};
     try {
         // The loader passes over a missing document and a malformed cell, either of which would leave a table empty.
         if (const auto stored = co_await TableFileReader::Instance().ReadData(TABLE_DOCUMENT)) {
-            if (VersionManager::IsPatchInUse()) {
+            const bool isPatch = VersionManager::IsPatchInUse();
+            if (isPatch) {
                 const std::string document = VersionManager::Decrypt(*stored);
                 co_await RunOnWorker([&document] { CheckTableDocument(document); });
+                // A game of another version may not have what a patch that it stored needs.
+                if (_check) _check(document);
             }
             co_await LoadAllTables();
+            _hasLoadedPatch = isPatch;
             co_return std::nullopt;
         }
     } catch (const std::exception& error) {
@@ -35,17 +63,9 @@ Task<std::optional<TableLoadFailure>> TryLoadTables() {
     co_return failure;
 }
 
-// The switch comes first: should the game end between the two, the worst is a needless download.
-void RecordPatch(bool isInUse, const std::string& version) {
-    Preferences::Instance().SetInt(VersionManager::PATCH_SUCCESS_KEY, isInUse);
-    Preferences::Instance().SetString(VersionManager::PATCH_VERSION_KEY, version);
-}
-
-}  // namespace
-
-Task<> PatchManager::LoadTable() {
-    co_await ReloadOrFallBack();
-    FinishLoad();
+void PatchManager::LogTablesInUse(const std::string& patchVersion) const {
+    if (_hasLoadedPatch) return LogInfo("The tables in use are those of table patch {}", patchVersion);
+    LogInfo("The tables in use are the built-in ones, version {}", VersionManager::DEFAULT_VERSION);
 }
 
 Task<bool> PatchManager::ReloadOrFallBack() {
@@ -109,8 +129,8 @@ void PatchManager::OnVersion(VersionCheckResult result) {
 
 Task<> PatchManager::StartPatchDownload() {
     _status = PATCH_STATUS::PATCH_DOWNLOAD_START;
-    co_await VersionManager::DownloadFromS3(_patchResult.message,
-                                            [this](DownloadResult result) { OnDownloaded(std::move(result)); });
+    co_await VersionManager::DownloadFromS3(
+        _patchResult.message, [this](DownloadResult result) { OnDownloaded(std::move(result)); }, _check);
 }
 
 Task<> PatchManager::OnDownloaded(DownloadResult result) {
@@ -121,6 +141,7 @@ Task<> PatchManager::OnDownloaded(DownloadResult result) {
     // Before any waiting request, which must compare its version with what is now on the disk.
     if (hasLoaded && result.version != VersionManager::LocalPatchVersion()) RecordPatch(true, result.version);
     FinishLoad();
+    if (!_loadFailure) LogTablesInUse(result.version);
 }
 
 void PatchManager::OnDownloadFailed(const DownloadResult& result) {

@@ -8,6 +8,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/singleton.h"
 #include "platform/core/task.h"
+#include "shell/patch/table_check.h"
 #include "shell/prelude.h"
 
 namespace shell {
@@ -24,9 +25,16 @@ struct TableLoadFailure {
 // Owned by the app; needs the TableFileReader and the PurchaseService.
 class PatchManager : public Singleton<PatchManager>, public TaskOwner {
 public:
+    // `check` passes a downloaded table document, or throws to refuse it, on the main thread: at its download, and
+    // at each load while it is in use.
+    explicit PatchManager(VersionManager::DocumentCheck check = CheckPlayable);
+
     // Ends with IsTableLoadDone() or with a LoadFailure(). A stored patch that does not load is switched off, and the
     // built-in document is loaded in its place.
     Task<> LoadTable();
+    // For a failure that came of the tables in use, after they loaded: switches a downloaded patch off and loads the
+    // built-in tables, ending as LoadTable does. Gives false, and does nothing, when no patch is in use.
+    Task<bool> FallBackToBuiltIn(const std::string& reason);
     // Moves to the version that the FirebaseManager names, after any download or load that is running.
     void StartPatch();
     // Offers the store table's paid products to the purchase service, unless that has started already.
@@ -40,7 +48,10 @@ public:
 private:
     // Gives false if it had to fall back.
     Task<bool> ReloadOrFallBack();
+    Task<std::optional<TableLoadFailure>> TryLoadTables();
     void FinishLoad();
+    // The version whose tables were loaded last.
+    void LogTablesInUse(const std::string& patchVersion) const;
 
     void OnVersion(VersionCheckResult result);
     Task<> StartPatchDownload();
@@ -54,7 +65,10 @@ private:
     bool _isTableLoadDone = false;
     bool _isNeedPatchAgain = false;
     bool _isLoading = false;
+    // Whether the last load read the downloaded patch.
+    bool _hasLoadedPatch = false;
     std::optional<TableLoadFailure> _loadFailure;
+    VersionManager::DocumentCheck _check;
 };
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "platform/scene/stage.h"
 #include "platform/services/local_services.h"
 #include "platform/storage/files.h"
+#include "platform/storage/save_file.h"
 #include "platform/storage/settings.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/patch/patch_manager.h"
@@ -50,7 +51,7 @@ Task<> SplashScene::LoadData(Task<> opening) {
     co_await RemoteDocument::Instance().CheckAndFixDependencies();
     TSManager::Instance().PlayBgm("bgm_lobby");
     co_await Delay(100ms);
-    if (!co_await LoadTables() || !LoadRecord()) co_return;
+    if (!co_await LoadTables() || !co_await LoadRecord()) co_return;
     co_await SpManager::Instance().Load();
     co_await NextFrame();
 
@@ -63,22 +64,38 @@ Task<> SplashScene::LoadData(Task<> opening) {
 }
 
 Task<bool> SplashScene::LoadTables() {
+    PatchManager::Instance().LoadTable();
+    co_return co_await AwaitTables();
+}
+
+Task<bool> SplashScene::AwaitTables() {
     PatchManager& patches = PatchManager::Instance();
-    patches.LoadTable();
     co_await Until([&patches] { return patches.IsTableLoadDone() || patches.LoadFailure(); });
     if (patches.LoadFailure()) ShowFailure("Common/tables_failed", patches.LoadFailure()->file);
     co_return !patches.LoadFailure();
 }
 
-bool SplashScene::LoadRecord() {
+// The stats of the record are summed from the tables, so a patch can keep a record that loaded before from loading.
+Task<bool> SplashScene::LoadRecord() {
+    std::exception_ptr failure;
     try {
         UserManager::Instance().LoadSaveFile();
-        return true;
-    } catch (const FileError& error) {
-        LogError("{}", error.what());
-        ShowFailure("Common/save_failed", error.Path());
-        return false;
+        co_return true;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
     }
+    if (co_await PatchManager::Instance().FallBackToBuiltIn(MessageOf(failure))) {
+        co_return co_await AwaitTables() && co_await LoadRecord();
+    }
+    LogError("The record did not load: {}", MessageOf(failure));
+    try {
+        std::rethrow_exception(failure);
+    } catch (const FileError& error) {
+        ShowFailure("Common/save_failed", error.Path());
+    } catch (const std::exception&) {
+        ShowFailure("Common/save_failed", SaveFile().Path());
+    }
+    co_return false;
 }
 
 void SplashScene::ShowFailure(const char* term, const std::filesystem::path& file) {

@@ -6,8 +6,9 @@
 
 namespace shell {
 
-// Starts the outside services, loads the tables and the record, and opens the first scene. If either cannot be read it
-// says so, changes nothing, and stays.
+// Starts the outside services, loads the tables and the record, and opens the first scene. If either cannot be read
+// with a downloaded table patch, that patch is switched off and the built-in tables are tried. If either cannot be read
+// with those, it says so, changes nothing, and stays.
 class SplashScene : public Component {
 protected:
     void Bind(Binder& binder) override { BIND(transitionsFX, loadingText, failurePanel, failureText); }
@@ -17,7 +18,9 @@ private:
     Task<> StartUp();
     Task<> LoadData(Task<> opening);
     Task<bool> LoadTables();
-    bool LoadRecord();
+    // The end of the load that is running, and whether it succeeded.
+    Task<bool> AwaitTables();
+    Task<bool> LoadRecord();
     void ShowFailure(const char* term, const std::filesystem::path& file);
 
     Ref<Camera> transitionsFX;

@@ -49,7 +49,8 @@ struct Game {
     TableFileReader reader;
     GameTables tables;
     FirebaseManager listener;
-    PatchManager patches;
+    // Its documents are stand-ins, with no assets behind them: the rules of the reader are all that they can meet.
+    PatchManager patches{VersionManager::DocumentCheck()};
 };
 
 class PatchTest : public StorageFixture {
@@ -184,7 +185,6 @@ TEST_F(PatchTest, AFailedDownloadChangesNothing) {
     serve("bad-cell", "GameData", Document("two"));
     serve("no-sheet", "GameData", Replace(Document("2"), "UnitData", "Other"));
     serve("not-json", "GameData", "<html>");
-    serve("second-missing", "GameData,More", Document("2"));
     serve("empty-name", "GameData,", Document("2"));
     server.Serve("/empty-name/.json", "{}");
     serve("hostile-name", "GameData,../../preferences", Document("2"));
@@ -193,8 +193,8 @@ TEST_F(PatchTest, AFailedDownloadChangesNothing) {
     server.Serve("/no-tables/More.json", "{}");
     server.Serve("/not-base64/meta.bin", "<html>");
 
-    for (const std::string version : {"absent", "cut-off", "bad-cell", "no-sheet", "not-json", "second-missing",
-                                      "empty-name", "hostile-name", "no-tables", "not-base64", "x/../2"}) {
+    for (const std::string version : {"absent", "cut-off", "bad-cell", "no-sheet", "not-json", "empty-name",
+                                      "hostile-name", "no-tables", "not-base64", "x/../2"}) {
         SCOPED_TRACE(version);
         PatchTo(version);
         EXPECT_EQ(State(), PATCH_STATUS::PATCH_DOWNLOAD_FAIL);
@@ -208,6 +208,21 @@ TEST_F(PatchTest, AFailedDownloadChangesNothing) {
     EXPECT_EQ(State(), PATCH_STATUS::PATCH_DOWNLOAD_FAIL);
     Start();
     EXPECT_EQ(CardInUse(), 1);
+}
+
+TEST_F(PatchTest, OfTheListedDocumentsOnlyTheTablesAreFetchedAndKept) {
+    StartPatched();
+    server.Serve("/2/meta.bin", Base64Utils::Encode("More,GameData,Huge"));
+    server.Serve("/2/More.json", "{}");
+    server.Serve("/2/Huge.json", std::string(1 << 20, 'x'));
+
+    PatchTo("2");
+
+    EXPECT_EQ(CardInUse(), 2);
+    EXPECT_EQ(server.RequestsFor("/2/More.json") + server.RequestsFor("/2/Huge.json"), 0);
+    for (const auto& [file, text] : Files())
+        EXPECT_THAT(file.filename().string(),
+                    testing::Not(testing::AnyOf(testing::StartsWith("More"), testing::StartsWith("Huge"))));
 }
 
 TEST_F(PatchTest, TheGameCanEndDuringASlowDownload) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// The kinds of asset that table rows name by key.
+enum class AssetKind { Sprite, Template, Term, Sound, Waves };
+
+// What a walk over the tables finds. `where` names the row, as "CardData row 7".
+class TableAuditor {
+public:
+    virtual ~TableAuditor() = default;
+    // An asset that the game will ask for by this key.
+    virtual void Need(AssetKind kind, const std::string& key, const std::string& where) = 0;
+    // An asset that the game shows if it is there.
+    virtual void Mention(const std::string& /*key*/) {}
+    // Something that a start, the lobby or a battle would fail on.
+    virtual void Fault(const std::string& where, const std::string& what) = 0;
+};
+
+// Walks the tables in use as the game reads them: every table has rows, every number is within its range, every row
+// that a row names is there, every item's bonuses add up at every level, and every key that the game builds from a
+// row is passed to Need. A row that throws on the way is one Fault, and the walk goes on.
+void WalkTables(TableAuditor& auditor);
+
+using AssetLookup = std::function<bool(AssetKind kind, const std::string& key)>;
+
+// Throws TableError, naming the row, at the first thing about this plain document that the table rules refuse or
+// that WalkTables finds, with `hasAsset` answering its Needs. The tables in use are as they were afterwards.
+// Main thread only: the document's tables stand in for them during the walk.
+void AuditTableDocument(std::string_view document, const AssetLookup& hasAsset);
+
+}  // namespace model

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/table_audit.h"
+#include "shell/prelude.h"
+
+namespace shell {
+
+// Whether the running game has this sprite, template, text, sound or wave list.
+bool HasGameAsset(AssetKind kind, const std::string& key);
+
+// Throws TableError, naming the row, at the first thing in this plain table document that the game could not start or
+// play with, its assets included. Main thread only.
+void CheckPlayable(std::string_view document);
+
+}  // namespace shell
