@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "game/patch_row.h"
 #include "model/rules/prices.h"
 #include "shell/ads/ad_manager.h"
 
@@ -128,4 +129,18 @@ TEST_F(BattleFlow, TheHeroOfADungeonIsAsStrongAtEveryAge) {
     const Cat& hero = Battle().GetPlayerTeam().Members().back()->GetNode().Get<Cat>();
     // The second age's threefold, and the hero's own 30%.
     EXPECT_NEAR((hero.GetMaxHp() / hero.GetStatus().GetHp()).ToDouble(), 3.9, 1e-5);
+}
+
+TEST_F(BattleFlow, ABattleThatCannotStartCanStillBeLeft) {
+    LaunchHome(R"("_cardList": [{"_index": 1, "_level": 2}])");
+    // The start of a battle sums the bonuses, which a card that names a stat twice makes throw.
+    PatchRow<CardData>(1, [](CardData& card) { card.stat_2 = card.stat_1; });
+    LoadScene(GAME_SCENE);
+    EXPECT_THAT([&] { Play("until scene 2.GameScene\nwait 1"); },
+                testing::ThrowsMessage<play::Failure>(testing::HasSubstr("names ATK twice")));
+
+    for (const std::string way : {"back", "tap OnClickPause"}) {
+        Play(way + "\nuntil dialog AlertDialog\ntap OnClickCancel\nuntil dialog none");
+    }
+    Play("tap OnClickPause\ntap OnClickOkay\nuntil scene 1.MainScene");
 }

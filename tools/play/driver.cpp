@@ -1,6 +1,7 @@
 #include "play/driver.h"
 
 #include <cmath>
+#include <thread>
 
 #include "model/record/record_json.h"
 #include "model/record/user_manager.h"
@@ -12,6 +13,7 @@
 #include "platform/services/link_opener.h"
 #include "platform/ui/input.h"
 #include "play/nodes.h"
+#include "shell/patch/patch_manager.h"
 
 namespace play {
 namespace {
@@ -64,6 +66,32 @@ void Driver::SetAds(AdBehaviour behaviour) {
 void Driver::SetPurchases(PurchaseBehaviour behaviour) {
     _purchases = behaviour;
     if (IsRunning()) LocalPurchaseService::Find()->SetBehaviour(behaviour);
+}
+
+void Driver::ServePatches() {
+    if (IsRunning()) throw Failure("the game hears of a site only when it starts");
+    if (!settings.empty()) throw Failure("the patch site needs settings of its own");
+    _patches = std::make_unique<PatchSite>();
+    settings = _patches->Settings();
+}
+
+void Driver::PublishPatch(const std::string& document) {
+    if (!_patches || !IsRunning())
+        throw Failure("publishing a patch needs a running game that was launched after `patch`");
+    // The answers come in real time, which the frames would otherwise outrun.
+    const auto inRealTime = [this](const std::function<bool()>& condition) {
+        return WaitUntil([&] { return std::this_thread::sleep_for(1ms), condition(); }, 600s);
+    };
+    // The game takes the first version that it hears of for the one it has.
+    if (!inRealTime([&] { return _patches->Polls() > 0; })) throw Failure("the game never read the remote document");
+    const std::string version = _patches->Publish(document);
+    const auto isDone = [&] {
+        const shell::PatchManager& patches = shell::PatchManager::Instance();
+        const shell::PATCH_STATUS status = patches.PatchStatus();
+        return _patches->Fetches(version) > 0 && status != shell::PATCH_STATUS::VERSION_CHECK_START &&
+               status != shell::PATCH_STATUS::PATCH_DOWNLOAD_START && patches.IsTableLoadDone();
+    };
+    if (!inRealTime(isDone)) throw Failure("the game did not take table version " + version + " in");
 }
 
 void Driver::Launch() {

@@ -9,6 +9,7 @@
 #include "platform/scene/node.h"
 #include "platform/services/local_ads.h"
 #include "platform/services/local_purchases.h"
+#include "play/patch_site.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -51,6 +52,11 @@ public:
     std::string SavedRecord();
     void SetAds(AdBehaviour behaviour);
     void SetPurchases(PurchaseBehaviour behaviour);
+    // Before a launch: the game's table patches come from a site of the driver's from then on.
+    void ServePatches();
+    // Publishes this plain table document as the next version, and plays until the running game has taken it in or
+    // refused it.
+    void PublishPatch(const std::string& document);
 
     void Launch();
     void Kill();
@@ -87,6 +93,7 @@ private:
     UncaughtErrors _errors;
     AdBehaviour _ads = AdBehaviour::Watch;
     PurchaseBehaviour _purchases = PurchaseBehaviour::Ok;
+    std::unique_ptr<PatchSite> _patches;
     std::set<std::string> _events;
     std::map<std::string, int> _sounds;
     int64_t _frames = 0;

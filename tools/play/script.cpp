@@ -67,6 +67,15 @@ void Autoplay(Driver& driver, std::string_view rest) {
     PlayToIndex(driver, Take<int>(rest));
 }
 
+// Alone, before the launch; with SHEET INDEX FIELD VALUE, while the game runs.
+void Patch(Driver& driver, std::string_view rest) {
+    if (Trim(rest).empty()) return driver.ServePatches();
+    const std::string sheet = TakeWord(rest);
+    const int index = Take<int>(rest);
+    const std::string field = TakeWord(rest);
+    driver.PublishPatch(BuiltInTablesWith(sheet, index, field, TakeWord(rest)));
+}
+
 void Close(Driver& driver) {
     driver.Game().RequestClose();
     driver.Step();
@@ -84,6 +93,7 @@ const std::map<std::string, void (*)(Driver&, Rest)> COMMANDS{
     {"record", [](Driver& d, Rest rest) { d.WriteRecord(std::string(rest)); }},
     {"ads", [](Driver& d, Rest rest) { d.SetAds(TakeBehaviour<AdBehaviour>(rest)); }},
     {"purchases", [](Driver& d, Rest rest) { d.SetPurchases(TakeBehaviour<PurchaseBehaviour>(rest)); }},
+    {"patch", Patch},
     {"launch", [](Driver& d, Rest) { d.Launch(); }},
     {"kill", [](Driver& d, Rest) { d.Kill(); }},
     {"close", [](Driver& d, Rest) { Close(d); }},

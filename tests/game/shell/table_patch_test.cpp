@@ -1,0 +1,93 @@
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+#include "game/game_fixture.h"
+#include "model/tables/version_manager.h"
+#include "platform/storage/files.h"
+#include "play/patch_site.h"
+
+namespace {
+
+using testing::HasSubstr;
+using Document = nlohmann::ordered_json;
+
+// Patches from the driver's site to a game that is at home, and that owns the first card.
+class TablePatch : public GameFixture {
+protected:
+    void LaunchServed() {
+        driver.ServePatches();
+        LaunchHome(R"("_cardList": [{"_index": 1, "_level": 2}])");
+    }
+
+    // Gives what the game logged meanwhile.
+    static std::string Logged(const std::function<void()>& step) {
+        testing::internal::CaptureStderr();
+        step();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    static std::string Edited(const std::function<void(Document&)>& edit) {
+        Document document = Document::parse(ReadFile(app::InstalledAssets() / "tables" / "GameData.json"));
+        edit(document.at("jsonObject"));
+        return document.dump();
+    }
+
+    std::filesystem::path StoredTables() const { return driver.DataFolder() / "tablepatch" / "data" / "GameData.json"; }
+};
+
+TEST_F(TablePatch, WhatAStartOrABattleCouldNotUseIsRefusedWholeAndTheLogSaysWhy) {
+    const std::pair<std::string, std::string> cases[]{
+        {play::BuiltInTablesWith("CardData", 1, "stat_2", "ATK"), "CardData row 1: a card names ATK twice"},
+        {Edited([](Document& sheets) {
+             for (auto& column : sheets.at("TimeLineData")) column = Document::array();
+         }),
+         "TimeLineData: has no rows"},
+        {Edited([](Document& sheets) { sheets.at("UnitData").erase("effect_key:string"); }), "UnitData row 0:"},
+        {play::BuiltInTablesWith("UnitData", 0, "mvs", "0"), "UnitData row 0:"},
+        {play::BuiltInTablesWith("UnitData", 3, "mvs", "-2.5"), "UnitData row 3:"},
+        {play::BuiltInTablesWith("RewardData", 1001, "amount", "-1005000"), "RewardData row 1001: grants a negative"},
+    };
+    LaunchServed();
+    for (const auto& [document, why] : cases) {
+        SCOPED_TRACE(why);
+        EXPECT_THAT(Logged([&] { driver.PublishPatch(document); }), HasSubstr(why));
+        EXPECT_FALSE(std::filesystem::exists(StoredTables()));
+        EXPECT_FALSE(VersionManager::IsPatchInUse());
+    }
+
+    EXPECT_EQ(CardData::Get(1)->stat_2, STAT_TYPE::NONE);
+    Play("tap OnClickBattle\nuntil scene 2.GameScene\nwait 2\nback\ntap OnClickOkay\nuntil scene 1.MainScene");
+}
+
+TEST_F(TablePatch, AStoredPatchThatNoLongerPlaysIsSwitchedOffAtTheNextStart) {
+    LaunchServed();
+    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_2"));
+    ASSERT_TRUE(VersionManager::IsPatchInUse());
+    // As a game of another version might have stored it.
+    WriteFileAtomically(StoredTables(),
+                        VersionManager::Encrypt(play::BuiltInTablesWith("CardData", 1, "stat_2", "ATK")));
+
+    Play("kill");
+    EXPECT_THAT(Logged([&] { Play("launch\nuntil scene 1.MainScene"); }),
+                AllOf(HasSubstr("CardData row 1"), HasSubstr("The tables in use are the built-in ones")));
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_FALSE(VersionManager::IsPatchInUse());
+        EXPECT_EQ(AgeData::Get(1)->base_key, "base_1");
+        EXPECT_EQ(CardData::Get(1)->stat_2, STAT_TYPE::NONE);
+        Play("kill\nlaunch\nuntil scene 1.MainScene");
+    }
+}
+
+TEST_F(TablePatch, ARecordThatFailsToLoadWithAPatchIsTriedOnTheBuiltInTables) {
+    LaunchServed();
+    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_2"));
+    Play("kill");
+    const std::filesystem::path save = driver.DataFolder() / "save.dat";
+    WriteFileAtomically(save, ReadFile(save).substr(0, 100));
+
+    EXPECT_THAT(Logged([&] { Play("launch\nuntil shown failureText"); }), HasSubstr("Table patch 1 is switched off"));
+    EXPECT_FALSE(VersionManager::IsPatchInUse());
+    EXPECT_THAT(play::TextOf(*play::FindShown("failureText")).value(), HasSubstr(save.string()));
+}
+
+}  // namespace
