@@ -40,7 +40,7 @@ namespace {
 
 // A header is "name:type".
 nlohmann::ordered_json& Column(nlohmann::ordered_json& sheet, const std::string& name) {
-    for (auto column : sheet.items()) {
+    for (const auto& column : sheet.items()) {
         if (column.key().substr(0, column.key().find(':')) == name) return column.value();
     }
     throw Failure(fmt::format("the sheet has no column {}", name));
