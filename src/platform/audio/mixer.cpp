@@ -118,10 +118,15 @@ Mixer::~Mixer() = default;
 
 const AudioClip* Mixer::Load(const std::string& key) {
     if (const auto known = _clips.find(key); known != _clips.end()) return &known->second;
-    // Keys come from tables, which a patch can replace.
+    if (!Has(key)) return nullptr;
     const std::filesystem::path file = _folder / (key + ".ogg");
-    if (key.find('/') != std::string::npos || !std::filesystem::is_regular_file(file)) return nullptr;
     return &(_clips[key] = {key, file, OggLength(ReadFile(file))});
+}
+
+bool Mixer::Has(const std::string& key) const {
+    // Keys come from tables, which a patch can replace.
+    return _clips.contains(key) ||
+           (key.find('/') == std::string::npos && std::filesystem::is_regular_file(_folder / (key + ".ogg")));
 }
 
 void Mixer::Play(SoundChannel channel, const AudioClip& clip, const PlayOptions& options) {

@@ -33,6 +33,8 @@ public:
 
     // Null when there is no such clip. A clip lives as long as the mixer.
     const AudioClip* Load(const std::string& key);
+    // Whether Load would find the clip, without reading it.
+    bool Has(const std::string& key) const;
 
     void Play(SoundChannel channel, const AudioClip& clip, const PlayOptions& options);
     void Stop(SoundChannel channel, const AudioClip& clip, Seconds fadeOut = {});

@@ -14,7 +14,7 @@ bool HasGameAsset(AssetKind kind, const std::string& key) {
         case AssetKind::Sprite: return SpriteCatalog::Instance().Find(key) != nullptr;
         case AssetKind::Template: return Blueprints::Instance().HasTemplate(key);
         case AssetKind::Term: return Terms::Instance().Has(key);
-        case AssetKind::Sound: return Mixer::Instance().Load(key) != nullptr;
+        case AssetKind::Sound: return Mixer::Instance().Has(key);
         case AssetKind::Waves:
             return IsPlainFileName(key) &&
                    std::filesystem::is_regular_file(AssetFolder::Path() / "waves" / (key + ".csv"));
