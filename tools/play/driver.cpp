@@ -66,6 +66,11 @@ void Driver::SetPurchases(PurchaseBehaviour behaviour) {
     if (IsRunning()) LocalPurchaseService::Find()->SetBehaviour(behaviour);
 }
 
+void Driver::SetStorage(int errorCode) {
+    _storageFault.reset();
+    if (errorCode != 0) _storageFault.emplace(_folder.Path(), errorCode);
+}
+
 void Driver::Launch() {
     if (IsRunning()) throw Failure("the game is running already");
     _game = std::make_unique<app::Game>(Setup());

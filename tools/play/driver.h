@@ -9,6 +9,7 @@
 #include "platform/scene/node.h"
 #include "platform/services/local_ads.h"
 #include "platform/services/local_purchases.h"
+#include "platform/storage/files.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -51,6 +52,8 @@ public:
     std::string SavedRecord();
     void SetAds(AdBehaviour behaviour);
     void SetPurchases(PurchaseBehaviour behaviour);
+    // How the data folder answers writes: a system error such as ENOSPC, or 0 for as it is.
+    void SetStorage(int errorCode);
 
     void Launch();
     void Kill();
@@ -87,6 +90,7 @@ private:
     UncaughtErrors _errors;
     AdBehaviour _ads = AdBehaviour::Watch;
     PurchaseBehaviour _purchases = PurchaseBehaviour::Ok;
+    std::optional<WriteFault> _storageFault;
     std::set<std::string> _events;
     std::map<std::string, int> _sounds;
     int64_t _frames = 0;
