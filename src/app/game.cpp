@@ -104,7 +104,7 @@ void Game::RequestClose() {
 }
 
 void Game::Terminate() {
-    EtcManager::HasInstance() ? EtcManager::Instance().OnClickQuit() : Stage::Instance().RequestQuit();
+    EtcManager::HasInstance() ? EtcManager::Instance().QuitNow() : Stage::Instance().RequestQuit();
 }
 
 bool Game::HasEnded() const { return Stage::Instance().IsQuitting(); }

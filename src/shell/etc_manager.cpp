@@ -12,6 +12,7 @@
 #include "shell/dialogs/alert_dialog.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/dialogs/offline_reward_dialog.h"
+#include "shell/save_notice.h"
 #include "shell/scene_stack.h"
 
 namespace shell {
@@ -22,9 +23,11 @@ constexpr auto SHORTEST_TIME_AWAY = 30min;
 
 bool HasRecord() { return UserManager::Instance().HasUserData(); }
 
-// A failed save is logged, and must not keep the game from pausing or quitting.
-void SaveIfLoaded() {
-    if (HasRecord()) RunGuarded([] { UserManager::Instance().Save(); });
+// A failed save is logged and shown, and must not keep the game from pausing or quitting. Whether nothing is lost.
+bool SaveIfLoaded() {
+    bool isSaved = !HasRecord();
+    if (!isSaved) RunGuarded([&isSaved] { isSaved = UserManager::Instance().TrySave(); });
+    return isSaved;
 }
 
 }  // namespace
@@ -74,7 +77,20 @@ void EtcManager::AskToQuit() {
 }
 
 void EtcManager::OnClickQuit() {
+    if (SaveIfLoaded()) return Quit();
+    const SAVE_PROBLEM problem = UserManager::Instance().GetSaveProblem().value_or(SAVE_PROBLEM::OTHER);
+    _quitDialog = ShowAlertDialog(
+        Localize("Common/quit_unsaved", {{"reason", SaveProblemText(problem)}}), false, [this] { Quit(); },
+        [this] { _isApplicationQuit = false; });
+    if (IsScene(SPLASH_SCENE)) Stage::Instance().Keep(_quitDialog->GetNode());
+}
+
+void EtcManager::QuitNow() {
     SaveIfLoaded();
+    Quit();
+}
+
+void EtcManager::Quit() {
     _isApplicationQuit = true;
     Stage::Instance().RequestQuit();
 }

@@ -29,8 +29,10 @@ public:
 
     // Whether the game may quit now; if not, it asks the player.
     bool ApplicationQuit();
-    // Saves and quits.
+    // Saves and quits. If the save fails, it first asks whether to quit anyway and lose what was not saved.
     void OnClickQuit();
+    // For a request that nobody is there to answer, such as the system's: saves once and quits, whatever the save does.
+    void QuitNow();
     void RequestPush();
     Task<> CheckUpdate();
 
@@ -43,6 +45,7 @@ protected:
 
 private:
     void AskToQuit();
+    void Quit();
     void OnBackKey();
     Task<> WaitBackKey();
     void OnBackground();

@@ -107,9 +107,10 @@ TEST_F(BattleFlow, AnAdThatCannotBeShownLeavesTheResultOpen) {
 
 TEST_F(BattleFlow, ASaveThatFailsStillLeadsHome) {
     StartBattle();
-    // No save can hold it.
+    // No save can hold it. The failure is kept for the notice, not thrown at the button.
     User()._leftBoostTime = std::numeric_limits<float>::infinity();
-    EXPECT_THROW(UIManager::Instance().OnClickExit(), std::runtime_error);
+    EXPECT_NO_THROW(UIManager::Instance().OnClickExit());
+    EXPECT_EQ(UserManager::Instance().GetSaveProblem(), SAVE_PROBLEM::OTHER);
     Play("wait 0.1\nexpect scene 1.MainScene");
 }
 

@@ -75,6 +75,40 @@ TEST_F(SaveTest, AFailedSaveIsAnErrorAndLeavesOneWholeRecord) {
     }
 }
 
+// The system's answer decides what the player is told; only a save that reaches the disk clears it.
+TEST_F(SaveTest, AFailedSaveKeepsItsReasonUntilOneSucceeds) {
+    using enum SAVE_PROBLEM;
+    EXPECT_EQ(manager->GetSaveProblem(), std::nullopt);
+    const std::pair<int, SAVE_PROBLEM> cases[]{
+        {ENOSPC, DISK_FULL}, {EDQUOT, DISK_FULL}, {EROFS, READ_ONLY}, {EACCES, READ_ONLY}, {EIO, OTHER},
+    };
+    for (const auto& [code, problem] : cases) {
+        SCOPED_TRACE(code);
+        {
+            const WriteFault fault(DataFolder::Path(), code);
+            User().AddGem(1);
+            EXPECT_FALSE(manager->TrySave());
+            EXPECT_EQ(manager->GetSaveProblem(), problem);
+            EXPECT_THROW(manager->Save(), FileError);
+            EXPECT_EQ(manager->GetSaveProblem(), problem);
+        }
+        EXPECT_TRUE(manager->TrySave());
+        EXPECT_EQ(manager->GetSaveProblem(), std::nullopt);
+    }
+    User().AddCoin(LargeNumber(1) / 0);
+    EXPECT_FALSE(manager->TrySave());
+    EXPECT_EQ(manager->GetSaveProblem(), OTHER);
+}
+
+// A purchase is granted whether or not its save holds: the player paid for it.
+TEST_F(SaveTest, ARewardListIsGrantedOnAFullDisk) {
+    SetRows<RewardData>({{{}, 1, ITEM_TYPE::GEM, "", 20}});
+    const WriteFault fault(DataFolder::Path(), ENOSPC);
+    EXPECT_NO_THROW(manager->SaveRewardList({1}));
+    EXPECT_EQ(User().GetGem(), 20);
+    EXPECT_EQ(manager->GetSaveProblem(), SAVE_PROBLEM::DISK_FULL);
+}
+
 TEST_F(SaveTest, ARecordThatCouldNotBeReadBackIsNotWritten) {
     User().AddCoin(5);
     manager->Save();

@@ -94,6 +94,11 @@ void Driver::PublishPatch(const std::string& document) {
     if (!inRealTime(isDone)) throw Failure("the game did not take table version " + version + " in");
 }
 
+void Driver::SetStorage(int errorCode) {
+    _storageFault.reset();
+    if (errorCode != 0) _storageFault.emplace(_folder.Path(), errorCode);
+}
+
 void Driver::Launch() {
     if (IsRunning()) throw Failure("the game is running already");
     _game = std::make_unique<app::Game>(Setup());

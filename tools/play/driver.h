@@ -9,6 +9,7 @@
 #include "platform/scene/node.h"
 #include "platform/services/local_ads.h"
 #include "platform/services/local_purchases.h"
+#include "platform/storage/files.h"
 #include "play/patch_site.h"
 #include "support/temp_folder.h"
 
@@ -57,6 +58,8 @@ public:
     // Publishes this plain table document as the next version, and plays until the running game has taken it in or
     // refused it.
     void PublishPatch(const std::string& document);
+    // How the data folder answers writes: a system error such as ENOSPC, or 0 for as it is.
+    void SetStorage(int errorCode);
 
     void Launch();
     void Kill();
@@ -94,6 +97,7 @@ private:
     AdBehaviour _ads = AdBehaviour::Watch;
     PurchaseBehaviour _purchases = PurchaseBehaviour::Ok;
     std::unique_ptr<PatchSite> _patches;
+    std::optional<WriteFault> _storageFault;
     std::set<std::string> _events;
     std::map<std::string, int> _sounds;
     int64_t _frames = 0;

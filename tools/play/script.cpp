@@ -1,5 +1,7 @@
 #include "play/script.h"
 
+#include <cerrno>
+
 #include "model/record/utc_time.h"
 #include "platform/assets/values.h"
 #include "play/campaign.h"
@@ -26,6 +28,13 @@ Behaviour TakeBehaviour(std::string_view line) {
         if (ToLower(std::string(member.name)) == line) return member.value;
     }
     ThrowBadValue(line, "a way for the service to answer");
+}
+
+// As a full disk and a read-only folder answer.
+void SetStorage(Driver& driver, std::string_view answer) {
+    static const std::map<std::string_view, int> CODES{{"full", ENOSPC}, {"readonly", EROFS}, {"ok", 0}};
+    if (!CODES.contains(answer)) ThrowBadValue(answer, "full, readonly or ok");
+    driver.SetStorage(CODES.at(answer));
 }
 
 void SetClock(Driver& driver, std::string_view time) {
@@ -94,6 +103,7 @@ const std::map<std::string, void (*)(Driver&, Rest)> COMMANDS{
     {"ads", [](Driver& d, Rest rest) { d.SetAds(TakeBehaviour<AdBehaviour>(rest)); }},
     {"purchases", [](Driver& d, Rest rest) { d.SetPurchases(TakeBehaviour<PurchaseBehaviour>(rest)); }},
     {"patch", Patch},
+    {"storage", SetStorage},
     {"launch", [](Driver& d, Rest) { d.Launch(); }},
     {"kill", [](Driver& d, Rest) { d.Kill(); }},
     {"close", [](Driver& d, Rest) { Close(d); }},

@@ -116,7 +116,7 @@ void UIManager::Exit(float rewardRatio) {
     }
     // Asked for first, so that a save that fails does not strand the player here.
     LoadScene(IsNormalBattle() ? MAIN_SCENE : DUNGEON_SCENE);
-    users.Save();
+    users.TrySave();
 }
 
 }  // namespace battle

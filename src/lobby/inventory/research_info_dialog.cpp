@@ -41,7 +41,7 @@ void ResearchInfoDialog::OnCliclLevelUp() {
         return;
     }
     User().ResearchLvUp(_data->index, _type);
-    UserManager::Instance().Save();
+    UserManager::Instance().TrySave();
     RefreshUI();
     if (_refreshAction) _refreshAction();
 }

@@ -82,7 +82,7 @@ void SummonFragment::OnClickPull(int count) {
     if (!CheckGems(price)) return;
     User().AddGem(-price);
     const std::vector<int> drawn = _kind.Summon(count);
-    UserManager::Instance().Save();
+    UserManager::Instance().TrySave();
     ShowSummoned(drawn);
     Utils::SendEventWithFirst("pull_" + _kind.name, {"count", std::to_string(count)});
 }
@@ -99,7 +99,7 @@ Task<> SummonFragment::RewardAction(TaskOwner&, const SummonKind& kind, Ref<Summ
     co_await NextFrame();
     const std::vector<int> drawn = kind.Summon(1);
     kind.CountAd();
-    UserManager::Instance().Save();
+    UserManager::Instance().TrySave();
     if (!tab) co_return;
     tab->ShowSummoned(drawn);
     tab->OfferNextAd();

@@ -31,7 +31,7 @@ bool GrantSpin(int rewardIdx, bool isAd) {
     User().AddRouletteCount(isAd);
     const bool hasBonus = SpinsTowardBonus() == 0;
     if (hasBonus) manager.SaveReaward(Const::ROULETTE_BONUS_REWARD_INDEX);
-    manager.Save();
+    manager.TrySave();
     return hasBonus;
 }
 

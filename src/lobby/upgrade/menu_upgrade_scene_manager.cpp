@@ -51,7 +51,7 @@ Task<> Menu_UpgradeSceneManager::CheckTutorial() {
     co_await Frames(4);
     if (User().GetTutorialStep() != 2) co_return;
     User().SetTutorialStep(3);
-    UserManager::Instance().Save();
+    UserManager::Instance().TrySave();
     tutorial->SetActive(true);
     TSManager::Instance().PlaySfx("sfx_tutorial_03");
     Utils::SendEvent("tutorial_2", Utils::NO_PARAMETER, true);

@@ -40,7 +40,23 @@ void UserManager::Save() {
     UserData& user = GetUserData();
     user.SaveGem();
     user.SaveUpdatedAt();
-    WriteStoredRecord(user);
+    try {
+        WriteStoredRecord(user);
+    } catch (const FileError& error) {
+        _saveProblem = SaveProblemOf(error);
+        throw;
+    }
+    _saveProblem.reset();
+}
+
+bool UserManager::TrySave() {
+    try {
+        Save();
+        return true;
+    } catch (const FileError& error) {
+        LogError("The progress was not saved: {}", error.what());
+        return false;
+    }
 }
 
 UserData& UserManager::GetUserData() { return const_cast<UserData&>(std::as_const(*this).GetUserData()); }
@@ -81,7 +97,7 @@ void UserManager::SaveRewardList(const std::vector<int>& rewardList) {
     for (const int index : rewardList) {
         if (const auto reward = RewardData::Find(index)) SaveReaward(*reward);
     }
-    Save();
+    TrySave();
 }
 
 void UserManager::RefreshCardStat() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/record/save_problem.h"
 #include "model/record/user_data.h"
 #include "model/rules/stats.h"
 #include "platform/core/singleton.h"
@@ -16,8 +17,13 @@ public:
     // Loads the record, or makes a new one if none was saved. Needs the tables, for the bonuses.
     // Throws FileError for a damaged save, which stays as it is: there is then no record, so nothing can be saved.
     void LoadSaveFile();
-    // Throws FileError; the stored record is then the old one or the new one.
+    // Throws FileError; the stored record is then the old one or the new one. Either way, GetSaveProblem tells.
     void Save();
+    // Save for the game's save points, which play on whatever happens: a failure is logged and kept for
+    // GetSaveProblem, not thrown. Whether the record reached the disk.
+    bool TrySave();
+    // Why the last save failed; empty before the first and once one has succeeded.
+    std::optional<SAVE_PROBLEM> GetSaveProblem() const { return _saveProblem; }
 
     bool HasUserData() const { return _userData.has_value(); }
     // Both throw std::logic_error until a record is loaded.
@@ -33,7 +39,7 @@ public:
     // Both grant a reward without saving. An index without a row throws std::out_of_range.
     void SaveReaward(const RewardData& rewardData);
     void SaveReaward(int index);
-    // Grants those that have a row, then saves.
+    // Grants those that have a row, then saves as TrySave does.
     void SaveRewardList(const std::vector<int>& rewardList);
 
     // Each totals the bonuses of everything owned of its kind. What has no table row gives none.
@@ -81,6 +87,7 @@ public:
 
 private:
     std::optional<UserData> _userData;
+    std::optional<SAVE_PROBLEM> _saveProblem;
 };
 
 // Short for UserManager::Instance().GetUserData().

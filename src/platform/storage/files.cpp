@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(const fs::path& path, const std::string& problem, int code = errno) {
-    throw FileError(path, problem + " (" + std::generic_category().message(code) + ")");
+    throw FileError(path, problem + " (" + std::generic_category().message(code) + ")",
+                    std::error_code(code, std::generic_category()));
 }
 
 class Descriptor {
@@ -35,12 +36,24 @@ void Before(WriteStep step) {
     if (WriteHook::HasInstance()) WriteHook::Instance().beforeStep(step);
 }
 
+bool RefusesCreation(int code) { return code == EROFS || code == EACCES; }
+
+// Answers as the system would if the fault were real.
+void FailIfFaulted(const fs::path& path, WriteStep step) {
+    if (!WriteFault::HasInstance() || !WriteFault::Instance().Covers(path)) return;
+    const int code = WriteFault::Instance().code;
+    if (step == WriteStep::Create && RefusesCreation(code)) Fail(path, "cannot be created", code);
+    if (step == WriteStep::Write && !RefusesCreation(code)) Fail(path, "cannot be written", code);
+}
+
 void WriteAndSync(const fs::path& path, std::string_view content) {
     Before(WriteStep::Create);
+    FailIfFaulted(path, WriteStep::Create);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.number < 0) Fail(path, "cannot be created");
 
     Before(WriteStep::Write);
+    FailIfFaulted(path, WriteStep::Write);
     while (!content.empty()) {
         const ssize_t written = write(file.number, content.data(), content.size());
         if (written < 0 && errno == EINTR) continue;
@@ -77,8 +90,8 @@ void ReplaceInTwoSteps(const fs::path& target, const fs::path& source) {
 
 }  // namespace
 
-FileError::FileError(fs::path path, std::string_view problem)
-    : std::runtime_error(path.string() + ": " + std::string(problem)), _path(std::move(path)) {}
+FileError::FileError(fs::path path, std::string_view problem, std::error_code code)
+    : std::runtime_error(path.string() + ": " + std::string(problem)), _path(std::move(path)), _code(code) {}
 
 std::string ReadFile(const fs::path& path) {
     std::optional<std::string> content = ReadFileIfPresent(path);
@@ -126,6 +139,13 @@ void ReplaceFolder(const fs::path& target, const fs::path& source) {
     SyncFolderOf(target);
     std::error_code ignored;
     fs::remove_all(source, ignored);
+}
+
+bool WriteFault::Covers(const fs::path& path) const {
+    const fs::path whole = fs::absolute(path).lexically_normal();
+    fs::path within = fs::absolute(folder).lexically_normal();
+    if (!within.has_filename()) within = within.parent_path();
+    return std::mismatch(within.begin(), within.end(), whole.begin(), whole.end()).first == within.end();
 }
 
 bool IsPlainFileName(std::string_view name) {

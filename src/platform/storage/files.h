@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/core/singleton.h"
 
@@ -14,12 +15,15 @@ namespace platform {
 // A file could not be read, written or understood. what() is "PATH: PROBLEM".
 class FileError : public std::runtime_error {
 public:
-    FileError(std::filesystem::path path, std::string_view problem);
+    FileError(std::filesystem::path path, std::string_view problem, std::error_code code = {});
 
     const std::filesystem::path& Path() const { return _path; }
+    // The system's answer, when it was the system that refused; empty for a file that was read but not understood.
+    std::error_code Code() const { return _code; }
 
 private:
     std::filesystem::path _path;
+    std::error_code _code;
 };
 
 // All of these throw FileError.
@@ -44,6 +48,20 @@ public:
     explicit WriteHook(std::function<void(WriteStep)> hook) : beforeStep(std::move(hook)) {}
 
     std::function<void(WriteStep)> beforeStep;
+};
+
+// While one exists, every WriteFileAtomically below `folder` fails with the system error `code`, at the step where the
+// system gives it: EROFS and EACCES as the file is created (a read-only folder), any other, such as ENOSPC (a full
+// disk), as it is written. For tests and playtests; the game never makes one.
+class WriteFault : public Singleton<WriteFault> {
+public:
+    WriteFault(std::filesystem::path folder, int code) : folder(std::move(folder)), code(code) {}
+
+    // Whether a write to this path fails.
+    bool Covers(const std::filesystem::path& path) const;
+
+    const std::filesystem::path folder;
+    const int code;
 };
 
 }  // namespace platform

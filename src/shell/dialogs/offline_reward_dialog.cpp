@@ -63,7 +63,7 @@ void OfflineRewardDialog::GetReward(float ratio) {
     const LargeNumber coins = GetRewardAmount() * ratio;
     User().AddCoin(coins);
     User().SaveOfflineRewardDate();
-    UserManager::Instance().Save();
+    UserManager::Instance().TrySave();
     if (_rewardAction) _rewardAction();
     Utils::SendEventWithFirst("offline_reward", {"amount", ToAlphabet(coins)});
 }

@@ -17,7 +17,7 @@ constexpr int ALL_ENEMIES_BEATEN = Const::ENEMY_AGE_MAX_COUNT + 1;
 constexpr int MILK_REWARD = 2201;
 constexpr int LAST_PLAYER_SKILL = 10000;
 
-void Save() { UserManager::Instance().Save(); }
+void Save() { UserManager::Instance().TrySave(); }
 
 }  // namespace
 

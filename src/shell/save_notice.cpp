@@ -1,0 +1,48 @@
+#include "shell/save_notice.h"
+
+#include "model/record/user_manager.h"
+#include "platform/anim/tween.h"
+#include "platform/core/terms.h"
+#include "platform/scene/stage.h"
+
+namespace shell {
+
+std::string SaveProblemText(SAVE_PROBLEM problem) {
+    switch (problem) {
+        case SAVE_PROBLEM::DISK_FULL: return Localize("Common/disk_full");
+        case SAVE_PROBLEM::READ_ONLY: return Localize("Common/folder_read_only");
+        case SAVE_PROBLEM::OTHER: break;
+    }
+    return Localize("Common/write_failed");
+}
+
+void SaveNotice::Awake() { IsInstance() ? Stage::Instance().Keep(GetNode()) : GetNode().Destroy(); }
+
+// Polled, so that a save from anywhere, the developer panel's included, shows at once.
+void SaveNotice::Update() {
+    const std::optional<SAVE_PROBLEM> problem = UserManager::Instance().GetSaveProblem();
+    if (problem != _shown) Show(problem);
+    if (problem && !_isRetrying) RetryLater();
+}
+
+void SaveNotice::Show(std::optional<SAVE_PROBLEM> problem) {
+    const bool isNew = !_shown;
+    _shown = problem;
+    savePanel->SetActive(problem.has_value());
+    if (!problem) return;
+    saveReason->SetText(Localize("Common/unsaved_retry", {{"reason", SaveProblemText(*problem)}}));
+    if (!isNew) return;
+    savePanel->scale = Vec2(0.5f);
+    TweenScale(*savePanel, Vec2(1), 200ms).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+// In unscaled time, so that it goes on while a battle is paused. A minimised game takes no steps, so it waits too.
+Task<> SaveNotice::RetryLater() {
+    _isRetrying = true;
+    co_await UnscaledDelay(RETRY_WAIT);
+    _isRetrying = false;
+    UserManager& users = UserManager::Instance();
+    if (users.GetSaveProblem() && users.HasUserData()) users.TrySave();
+}
+
+}  // namespace shell
