@@ -155,7 +155,9 @@ void Run() {
     const double bareDrawing = InChildProcess(TimeBareDrawing);
     const int largestCrowd = LargestRealCrowd();
     const double startUp = Median({StartUpSeconds(), StartUpSeconds(), StartUpSeconds()});
-    const double idleLoad = IdleLobbyLoad();
+    const double idleHome = ScreenLoad({});
+    const double stillDialog = ScreenLoad({"OnClickSetting"});
+    const double pausedBattle = ScreenLoad({"OnClickBattle", "OnClickPause"});
 
     Rig rig;
     const double memoryGrowth = TourScenes(rig);
@@ -169,8 +171,11 @@ void Run() {
     PrintBattle(fmt::format("{}, the busiest", largestCrowd), busiest);
 
     fmt::print("\nbare SDL frame: {:.2f} ms\n", bareDrawing);
-    fmt::print("idle lobby: {:.0f}% of one core\n", idleLoad * 100);
-    fmt::print("memory growth over {} scene changes: {:.1f} MB\n\n", SCENE_CHANGES, memoryGrowth);
+    fmt::print("memory growth over {} scene changes: {:.1f} MB\n", SCENE_CHANGES, memoryGrowth);
+    fmt::print("\n{:<28}{:>16}\n", "still screen", "% of one core");
+    fmt::print("{:<28}{:>16.0f}\n", "idle home", idleHome * 100);
+    fmt::print("{:<28}{:>16.0f}\n", "settings over the home", stillDialog * 100);
+    fmt::print("{:<28}{:>16.0f}\n\n", "paused battle", pausedBattle * 100);
     fmt::print("logic_ratio {:.2f}\n", battles[200].logic / battles[200].bareStep);
     fmt::print("frame_ratio {:.2f}\n", battles[200].frame / bareDrawing);
     fmt::print("growth_ratio {:.2f}\n", battles[400].logic / battles[200].logic);
@@ -178,6 +183,7 @@ void Run() {
     fmt::print("memory_mb {:.0f}\n", PeakMemory() - emptyWindow);
     fmt::print("largest_crowd {}\n", largestCrowd);
     fmt::print("crowd_frame_ms {:.2f}\n", busiest.frame);
+    fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle * 100);
 }
 
 }  // namespace
