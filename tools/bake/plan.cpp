@@ -14,19 +14,38 @@ using platform::ReadFile;
 
 constexpr const char* MAIN_FONT = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
 constexpr const char* FALLBACK_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The desktop's icon also gets a picture of its own, at a size where icon themes look for it.
+constexpr const char* APP_ICON = "app_icon";
+constexpr int ICON_PIXELS = 256;
 
 Hash HashFiles(const std::vector<fs::path>& files, Hash hash = {}) {
     for (const fs::path& file : files) hash.Add(file.filename().string()).Add(ReadFile(file));
     return hash;
 }
 
-void PlanAtlases(const fs::path& art, Hash baker, std::vector<Job>& jobs) {
-    for (const auto& [name, drawings] : ReadArt(art)) {
+using Art = std::map<std::string, std::vector<Drawing>>;
+
+void PlanAtlases(const Art& art, Hash baker, std::vector<Job>& jobs) {
+    for (const auto& [name, drawings] : art) {
         Hash inputs = baker;
         for (const Drawing& drawing : drawings) {
             inputs.Add(drawing.name).Add(std::to_string(drawing.density)).Add(*drawing.library);
         }
         jobs.push_back({"atlases/" + name, inputs, [name, drawings] { return BakeAtlas(name, drawings); }});
+    }
+}
+
+void PlanIcon(const Art& art, Hash baker, std::vector<Job>& jobs) {
+    for (const auto& [atlas, drawings] : art) {
+        for (const Drawing& drawing : drawings) {
+            if (drawing.name != APP_ICON) continue;
+            const std::string name = "icons/pawline.png";
+            const auto bake = [name, drawing] {
+                return Outputs{{name, EncodePng(Straighten(drawing.Render(ICON_PIXELS, ICON_PIXELS)))}};
+            };
+            Hash inputs = baker;
+            jobs.push_back({name, inputs.Add(*drawing.library), bake});
+        }
     }
 }
 
@@ -75,7 +94,9 @@ std::vector<Job> PlanJobs(const fs::path& project) {
     const Hash baker = HashFiles(FilesBelow(tool, ".cpp"));
 
     std::vector<Job> jobs;
-    PlanAtlases(assets / "art", baker, jobs);
+    const Art art = ReadArt(assets / "art");
+    PlanAtlases(art, baker, jobs);
+    PlanIcon(art, baker, jobs);
     PlanSounds(assets / "audio", tool / "audio", jobs);
     jobs.push_back(TablesJob(assets / "tables", baker));
     PlanCopies(assets, jobs);

@@ -1,6 +1,4 @@
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -38,36 +36,8 @@ const std::vector<Measure> MEASURES{
     {"ages, of 18, where the first cat alone does best", 1, 14, [](auto& trial) { return trial.agesLedBySlot[0]; }},
     {"... the second cat", 1, 14, [](auto& trial) { return trial.agesLedBySlot[1]; }},
     {"... the third cat", 1, 14, [](auto& trial) { return trial.agesLedBySlot[2]; }},
+    {"largest crowd, units alive on both sides", 0, ANY, &Trial::largestCrowd},
 };
-
-// The game is made of singletons, so each seed gets a process. Gives the pipe on which its trial arrives.
-int StartTrial(uint64_t seed, bool isVerbose) {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
-    if (fork() != 0) {
-        close(ends[1]);
-        return ends[0];
-    }
-    try {
-        const Trial trial = balancing::RunTrial(seed, isVerbose);
-        std::exit(write(ends[1], &trial, sizeof trial) == sizeof trial ? EXIT_SUCCESS : EXIT_FAILURE);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "seed {}: {}\n", seed, error.what());
-        std::exit(EXIT_FAILURE);
-    }
-}
-
-std::vector<Trial> RunTrials(int seeds, bool isVerbose) {
-    std::vector<int> pipes;
-    for (int seed = 1; seed <= seeds; ++seed) pipes.push_back(StartTrial(seed, isVerbose && seed == 1));
-    std::vector<Trial> trials;
-    for (const int end : pipes) {
-        if (Trial trial; read(end, &trial, sizeof trial) == sizeof trial) trials.push_back(trial);
-        wait(nullptr);
-    }
-    if (trials.size() != pipes.size()) throw std::runtime_error("not every seed could be played");
-    return trials;
-}
 
 std::string AimOf(const Measure& measure) {
     if (measure.highest == ANY) return measure.lowest == 0 ? "" : fmt::format("at least {}", measure.lowest);
@@ -109,7 +79,7 @@ int main(int argc, char** argv) try {
     parser.add_option("--seeds", seeds, "How many");
     parser.add_flag("--verbose", isVerbose, "Print every battle of the first seed");
     CLI11_PARSE(parser, argc, argv);
-    return PrintTable(RunTrials(seeds, isVerbose)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return PrintTable(balancing::RunTrials(seeds, isVerbose)) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "balance: {}\n", error.what());
     return EXIT_FAILURE;

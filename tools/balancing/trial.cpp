@@ -1,5 +1,8 @@
 #include "balancing/trial.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "model/constants.h"
@@ -28,17 +31,20 @@ void Launch(Driver& driver, uint64_t seed, const std::string& record) {
     RunScript(driver, "launch\nwait 2");
 }
 
-BattleReport FightOnce(uint64_t seed, const std::string& record, const Rotation& rotation) {
+BattleReport FightOnce(uint64_t seed, const std::string& record, const Rotation& rotation, Trial& trial) {
     Driver driver;
     Launch(driver, seed, record);
     driver.Tap("OnClickBattle");
-    return PlayBattle(driver, rotation);
+    const BattleReport report = PlayBattle(driver, rotation);
+    trial.largestCrowd = std::max(trial.largestCrowd, report.largestCrowd);
+    return report;
 }
 
 void Print(const Round& round, const Driver& driver) {
-    fmt::print("{:6.1f} min  index {}  foe {}  {} {:4.0f} s  {:>7} coins  {:2} upgrades  fish level {}\n",
+    fmt::print("{:6.1f} min  index {}  foe {}  {} {:4.0f} s  {:>7} coins  {:2} upgrades  fish level {}  crowd {}\n",
                driver.PlayedTime() / 1min, round.index, round.enemyAge + 1, round.battle.isWon ? "won " : "lost",
-               round.battle.length.count(), ToAlphabet(round.battle.coins), round.upgrades, User().GetCostLevel());
+               round.battle.length.count(), ToAlphabet(round.battle.coins), round.upgrades, User().GetCostLevel(),
+               round.battle.largestCrowd);
 }
 
 void Summarise(const std::vector<Round>& rounds, Trial& trial) {
@@ -49,6 +55,7 @@ void Summarise(const std::vector<Round>& rounds, Trial& trial) {
     int fruitless = 0;
     for (const Round& round : rounds) {
         lengths.push_back(round.battle.length.count());
+        trial.largestCrowd = std::max(trial.largestCrowd, round.battle.largestCrowd);
         fruitless = round.upgrades > 0 || round.isProgress ? 0 : fruitless + 1;
         trial.longestFruitlessRun = std::max(trial.longestFruitlessRun, fruitless);
     }
@@ -78,16 +85,19 @@ void PlayCampaign(uint64_t seed, bool isVerbose, Trial& trial) {
             if (isVerbose)
                 fmt::print("dungeon {}: {} in {:.0f} s\n", door, raid.isWon ? "won" : "lost", raid.length.count());
             trial.dungeonsWon += raid.isWon ? 1 : 0;
+            trial.largestCrowd = std::max(trial.largestCrowd, raid.largestCrowd);
         }
     }
     Summarise(rounds, trial);
 }
 
-int IndexWithoutUpgrades(uint64_t seed) {
+int IndexWithoutUpgrades(uint64_t seed, Trial& trial) {
     Driver driver;
     Launch(driver, seed, "{}");
     Campaign campaign(driver, false);
-    while (driver.PlayedTime() < STALL_TIME) campaign.PlayRound();
+    while (driver.PlayedTime() < STALL_TIME) {
+        trial.largestCrowd = std::max(trial.largestCrowd, campaign.PlayRound().battle.largestCrowd);
+    }
     return MyIndex();
 }
 
@@ -97,13 +107,30 @@ bool IsWorse(const BattleReport& a, const BattleReport& b) {
     return a.isWon ? a.length > b.length : a.coins < b.coins;
 }
 
-int BestSlot(uint64_t seed, int timeLine, int age) {
+int BestSlot(uint64_t seed, int timeLine, int age, Trial& trial) {
     const std::string record = fmt::format(
         R"({{"_tutorialStep": 3, "_timeLine": {0}, "_myAge": {1}, "_enemyAge": {1}, "_costLevel": {2}, "_unLockUnitList": [0, 1, 2]}})",
         timeLine, age, 18 + 13 * age);
     std::vector<BattleReport> reports;
-    for (const int slot : {0, 1, 2}) reports.push_back(FightOnce(seed, record, {slot}));
+    for (const int slot : {0, 1, 2}) reports.push_back(FightOnce(seed, record, {slot}, trial));
     return static_cast<int>(std::max_element(reports.begin(), reports.end(), IsWorse) - reports.begin());
+}
+
+// The game is made of singletons, so each seed gets a process. Gives the pipe on which its trial arrives.
+int StartTrial(uint64_t seed, bool isVerbose) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
+    if (fork() != 0) {
+        close(ends[1]);
+        return ends[0];
+    }
+    try {
+        const Trial trial = RunTrial(seed, isVerbose);
+        std::exit(write(ends[1], &trial, sizeof trial) == sizeof trial ? EXIT_SUCCESS : EXIT_FAILURE);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "seed {}: {}\n", seed, error.what());
+        std::exit(EXIT_FAILURE);
+    }
 }
 
 }  // namespace
@@ -111,12 +138,25 @@ int BestSlot(uint64_t seed, int timeLine, int age) {
 Trial RunTrial(uint64_t seed, bool isVerbose) {
     Trial trial;
     PlayCampaign(seed, isVerbose, trial);
-    trial.doesIdlerLose = !FightOnce(seed, R"({"_tutorialStep": 3})", {}).isWon;
-    trial.indexWithoutUpgrades = IndexWithoutUpgrades(seed);
+    trial.doesIdlerLose = !FightOnce(seed, R"({"_tutorialStep": 3})", {}, trial).isWon;
+    trial.indexWithoutUpgrades = IndexWithoutUpgrades(seed, trial);
     for (int timeLine = 0; timeLine < 3; ++timeLine) {
-        for (int age = 0; age < Const::ENEMY_AGE_MAX_COUNT; ++age) ++trial.agesLedBySlot[BestSlot(seed, timeLine, age)];
+        for (int age = 0; age < Const::ENEMY_AGE_MAX_COUNT; ++age)
+            ++trial.agesLedBySlot[BestSlot(seed, timeLine, age, trial)];
     }
     return trial;
+}
+
+std::vector<Trial> RunTrials(int seeds, bool isVerbose) {
+    std::vector<int> pipes;
+    for (int seed = 1; seed <= seeds; ++seed) pipes.push_back(StartTrial(seed, isVerbose && seed == 1));
+    std::vector<Trial> trials;
+    for (const int end : pipes) {
+        if (Trial trial; read(end, &trial, sizeof trial) == sizeof trial) trials.push_back(trial);
+        wait(nullptr);
+    }
+    if (trials.size() != pipes.size()) throw std::runtime_error("not every seed could be played");
+    return trials;
 }
 
 }  // namespace balancing

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace balancing {
 
@@ -22,11 +23,16 @@ struct Trial {
     int longestFruitlessRun = 0;
     int indexWithoutUpgrades = 0;
     int dungeonsWon = 0;
+    // Units alive on both sides at once, bases not counted, in the busiest battle of all that it played.
+    int largestCrowd = 0;
     // In how many of the ages an army of this slot alone does best.
     std::array<int, 3> agesLedBySlot{};
 };
 
 // With `isVerbose` it prints every battle.
 Trial RunTrial(uint64_t seed, bool isVerbose);
+// Seeds 1 and on, each in a process of its own, all at once; `isVerbose` prints the battles of the first.
+// Call it before anything has started a thread. Throws std::runtime_error when a seed fails.
+std::vector<Trial> RunTrials(int seeds, bool isVerbose);
 
 }  // namespace balancing

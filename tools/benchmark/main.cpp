@@ -1,5 +1,6 @@
 #include <map>
 
+#include "balancing/trial.h"
 #include "battle/game_manager.h"
 #include "benchmark/baselines.h"
 #include "benchmark/process.h"
@@ -20,6 +21,8 @@ using battle::GameManager;
 constexpr int WARM_UP_FRAMES = 150;
 constexpr int TIMED_FRAMES = 400;
 constexpr int SCENE_CHANGES = 200;
+// As many as the balance table plays.
+constexpr int CROWD_SEEDS = 5;
 
 // The game in a real window, on the home of a player who owns everything.
 class Rig {
@@ -51,7 +54,7 @@ private:
     std::optional<Window> _window;
 };
 
-// Replaces the fallen, so that the fight goes on at its size.
+// Replaces the fallen, so that the fight goes on at its size. An odd one out is the player's.
 void Reinforce(int units) {
     GameManager& game = GameManager::Instance();
     if (!GameManager::IsPlaying()) throw std::runtime_error("the benchmark's battle has ended");
@@ -59,7 +62,7 @@ void Reinforce(int units) {
     for (const bool isEnemy : {false, true}) {
         const battle::Team& team = game.GetTeam(isEnemy);
         const auto alive = std::count_if(team.begin(), team.end(), [](auto& unit) { return !unit->IsDead(); }) - 1;
-        for (auto count = alive; count < units / 2; ++count) {
+        for (auto count = alive; count < (isEnemy ? units / 2 : units - units / 2); ++count) {
             const Vec2 place{random.Range(0.3f, 3) * (isEnemy ? 1.0f : -1.0f), random.Range(-1.5f, 1.5f)};
             game.CreateUnit(random.Below(3), isEnemy, place, true);
         }
@@ -129,6 +132,20 @@ double TourScenes(Rig& rig) {
     return ResidentMemory() - settled;
 }
 
+// The most units that stood alive at once in any battle of the balance player.
+int LargestRealCrowd() {
+    int largest = 0;
+    for (const balancing::Trial& trial : balancing::RunTrials(CROWD_SEEDS, false)) {
+        largest = std::max(largest, trial.largestCrowd);
+    }
+    return largest;
+}
+
+void PrintBattle(const std::string& label, const BattleTimes& times) {
+    fmt::print("{:<20}{:>16.3f}{:>16.3f}{:>12.2f}{:>12}\n", label, times.bareStep, times.logic, times.frame,
+               times.drawCalls);
+}
+
 void Run() {
     const double emptyWindow = InChildProcess([] {
         BareWindow window;
@@ -136,8 +153,11 @@ void Run() {
         return PeakMemory();
     });
     const double bareDrawing = InChildProcess(TimeBareDrawing);
+    const int largestCrowd = LargestRealCrowd();
     const double startUp = Median({StartUpSeconds(), StartUpSeconds(), StartUpSeconds()});
-    const double idleLoad = IdleLobbyLoad();
+    const double idleHome = ScreenLoad({});
+    const double stillDialog = ScreenLoad({"OnClickSetting"});
+    const double pausedBattle = ScreenLoad({"OnClickBattle", "OnClickPause"});
 
     Rig rig;
     const double memoryGrowth = TourScenes(rig);
@@ -145,19 +165,25 @@ void Run() {
                "draw calls");
     std::map<int, BattleTimes> battles;
     for (const int units : {40, 200, 400}) {
-        const BattleTimes times = battles[units] = TimeBattle(rig, units);
-        fmt::print("{:<20}{:>16.3f}{:>16.3f}{:>12.2f}{:>12}\n", units, times.bareStep, times.logic, times.frame,
-                   times.drawCalls);
+        PrintBattle(fmt::format("{}", units), battles[units] = TimeBattle(rig, units));
     }
+    const BattleTimes busiest = TimeBattle(rig, largestCrowd);
+    PrintBattle(fmt::format("{}, the busiest", largestCrowd), busiest);
 
     fmt::print("\nbare SDL frame: {:.2f} ms\n", bareDrawing);
-    fmt::print("idle lobby: {:.0f}% of one core\n", idleLoad * 100);
-    fmt::print("memory growth over {} scene changes: {:.1f} MB\n\n", SCENE_CHANGES, memoryGrowth);
+    fmt::print("memory growth over {} scene changes: {:.1f} MB\n", SCENE_CHANGES, memoryGrowth);
+    fmt::print("\n{:<28}{:>16}\n", "still screen", "% of one core");
+    fmt::print("{:<28}{:>16.0f}\n", "idle home", idleHome * 100);
+    fmt::print("{:<28}{:>16.0f}\n", "settings over the home", stillDialog * 100);
+    fmt::print("{:<28}{:>16.0f}\n\n", "paused battle", pausedBattle * 100);
     fmt::print("logic_ratio {:.2f}\n", battles[200].logic / battles[200].bareStep);
     fmt::print("frame_ratio {:.2f}\n", battles[200].frame / bareDrawing);
     fmt::print("growth_ratio {:.2f}\n", battles[400].logic / battles[200].logic);
     fmt::print("startup_s {:.2f}\n", startUp);
     fmt::print("memory_mb {:.0f}\n", PeakMemory() - emptyWindow);
+    fmt::print("largest_crowd {}\n", largestCrowd);
+    fmt::print("crowd_frame_ms {:.2f}\n", busiest.frame);
+    fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle * 100);
 }
 
 }  // namespace

@@ -11,13 +11,18 @@
 #include <thread>
 
 #include "benchmark/timing.h"
+#include "platform/render/viewport.h"
 #include "platform/storage/files.h"
-#include "play/driver.h"
+#include "play/nodes.h"
+#include "play/script.h"
 
 namespace bench {
 namespace {
 
 using namespace platform;
+
+// Long enough for a scene to load and a dialog to open.
+constexpr Seconds SETTLING = 3s;
 
 double StatusMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -44,6 +49,32 @@ public:
     ~RealGame() {
         kill(_process, SIGKILL);
         waitpid(_process, nullptr, 0);
+    }
+
+    // A real click of the mouse, through the display; the point is in the window's pixels.
+    static void Click(Vec2 point) {
+        const glm::ivec2 pixel(glm::round(point));
+        std::vector<std::string> words{"xdotool",
+                                       "search",
+                                       "--sync",
+                                       "--name",
+                                       "^Pawline$",
+                                       "mousemove",
+                                       "--window",
+                                       "%1",
+                                       std::to_string(pixel.x),
+                                       std::to_string(pixel.y),
+                                       "click",
+                                       "1"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        pid_t clicker = 0;
+        int status = 0;
+        if (posix_spawnp(&clicker, "xdotool", nullptr, nullptr, arguments.data(), environ) != 0 ||
+            waitpid(clicker, &status, 0) != clicker || status != 0) {
+            throw std::runtime_error("xdotool cannot click in the game's window");
+        }
     }
 
     Seconds ProcessorTime() const {
@@ -95,13 +126,27 @@ double StartUpSeconds() {
            1000;
 }
 
-double IdleLobbyLoad() {
+double ScreenLoad(const std::vector<std::string>& taps) {
     constexpr Seconds WATCHED = 3s;
-    play::Driver driver;
-    driver.now = SystemUtcNow();
-    driver.WriteRecord(R"({"_tutorialStep": 3, "_myAge": 2})");
-    const RealGame game(driver.DataFolder());
-    std::this_thread::sleep_for(3s);
+    constexpr const char* RECORD = R"({"_tutorialStep": 3, "_myAge": 2})";
+    // The guide goes the same way in this process, to tell where each button is.
+    play::Driver played, guide;
+    for (play::Driver* driver : {&played, &guide}) {
+        driver->now = SystemUtcNow();
+        driver->WriteRecord(RECORD);
+    }
+    play::RunScript(guide, "launch\nuntil scene 1.MainScene");
+    guide.Wait(SETTLING);
+    const RealGame game(played.DataFolder());
+    std::this_thread::sleep_for(SETTLING);
+    for (const std::string& name : taps) {
+        const Node* button = play::FindShown(name);
+        if (!button) throw std::runtime_error("the benchmark finds no " + name);
+        RealGame::Click(CanvasToPixels(guide.windowSize) * play::CenterOf(*button));
+        guide.Tap(name);
+        guide.Wait(SETTLING);
+        std::this_thread::sleep_for(SETTLING);
+    }
     const Seconds before = game.ProcessorTime();
     std::this_thread::sleep_for(WATCHED);
     return (game.ProcessorTime() - before) / WATCHED;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // What only the operating system can tell.
 namespace bench {
@@ -14,7 +16,8 @@ double InChildProcess(const std::function<double()>& measure);
 
 // From starting the real program to the first scene after start-up.
 double StartUpSeconds();
-// The share of one core that the real program takes on the home.
-double IdleLobbyLoad();
+// The share of one core that the real program takes on the home, or where real clicks on these buttons lead from there.
+// Needs xdotool and the display.
+double ScreenLoad(const std::vector<std::string>& taps);
 
 }  // namespace bench

@@ -27,6 +27,10 @@ std::vector<float> PlacesOf(const Team& team) {
     return places;
 }
 
+int CrowdOf(GameManager& game) {
+    return static_cast<int>(PlacesOf(game.GetPlayerTeam()).size() + PlacesOf(game.GetEnemyTeam()).size());
+}
+
 class Commander {
 public:
     Commander(Driver& driver, Rotation rotation) : _driver(driver), _rotation(std::move(rotation)) {
@@ -80,11 +84,19 @@ BattleReport PlayBattle(Driver& driver, const Rotation& rotation) {
     if (!driver.WaitUntil(GameManager::HasInstance, 5s)) throw Failure("there is no battle");
     const Ref<GameManager> game = GameManager::Instance();
     const Seconds start = driver.PlayedTime();
-    for (Commander commander(driver, rotation); game->GetGameState() != GAME_STATE::END; driver.Wait(GLANCE)) {
+    int largestCrowd = 0;
+    // Counted at every frame, since a hit can thin the crowd between two glances.
+    const auto countCrowd = [&] {
+        largestCrowd = std::max(largestCrowd, CrowdOf(*game));
+        return false;
+    };
+    Commander commander(driver, rotation);
+    for (countCrowd(); game->GetGameState() != GAME_STATE::END; driver.WaitUntil(countCrowd, GLANCE)) {
         if (driver.PlayedTime() - start > PATIENCE) throw Failure("the battle does not end");
         commander.Act();
     }
-    const BattleReport report{!game->GetPlayerBase().IsDead(), driver.PlayedTime() - start, game->GetEarnedCoin()};
+    const BattleReport report{!game->GetPlayerBase().IsDead(), driver.PlayedTime() - start, game->GetEarnedCoin(),
+                              largestCrowd};
     driver.WaitUntil([] { return FindShown("resultObj") || TopDialogClass() != "none"; }, 5s);
     return report;
 }

@@ -13,6 +13,8 @@ struct BattleReport {
     bool isWon = false;
     Seconds length{};
     LargeNumber coins;
+    // The most units, not counting the bases, that stood alive on both sides at once.
+    int largestCrowd = 0;
 };
 
 // Fights by taps until this battle has ended; the result is left on screen. Throws Failure after ten minutes.

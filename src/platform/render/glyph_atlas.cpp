@@ -94,7 +94,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         _x = _shelfHeight = 0;
     }
     if (_shelfTop + height > HEIGHT) {
-        _batch.Flush();
+        _batch.SendNow();
         _glyphs.clear();
         _x = _shelfTop = _shelfHeight = 0;
     }

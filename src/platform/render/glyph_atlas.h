@@ -16,7 +16,7 @@ public:
         Rect uv;
     };
 
-    // The batch is flushed before glyphs that it may still refer to are overwritten.
+    // The batch is sent before glyphs that it may still refer to are overwritten.
     GlyphAtlas(SDL_Renderer& renderer, QuadBatch& batch);
 
     // The size to rasterise for a size on screen. There are few of them, so that a growing text reuses its glyphs.

@@ -1,7 +1,5 @@
 #include "platform/render/painter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
@@ -11,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr SDL_Color BARS{0x21, 0x18, 0x14, 0xFF};
+constexpr Color BARS{0x21 / 255.0f, 0x18 / 255.0f, 0x14 / 255.0f};
 // How far a level may be enlarged before the next finer one is worth its memory.
 constexpr float MOST_ENLARGEMENT = 1.2f;
 constexpr int HOLE_SEGMENTS = 96;
@@ -52,13 +50,10 @@ Color Shade(Color color, const Paint& paint) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer)
-    : _renderer(renderer), _batch(renderer), _pages(renderer), _glyphs(renderer, _batch) {}
+Painter::Painter(SDL_Renderer& renderer) : _batch(renderer), _pages(renderer), _glyphs(renderer, _batch) {}
 
 void Painter::BeginFrame(Vec2 pixels) {
-    _batch.Flush();  // what an exception left behind
-    SDL_SetRenderDrawColor(&_renderer, BARS.r, BARS.g, BARS.b, BARS.a);
-    SDL_RenderClear(&_renderer);
+    _batch.BeginFrame(pixels, BARS);
     _canvasToPixels = CanvasToPixels(pixels);
     _clips = {{{}, pixels}};
     const Vec2 half = CanvasSizeFor(pixels) / 2.0f;
@@ -66,11 +61,11 @@ void Painter::BeginFrame(Vec2 pixels) {
     _clips.erase(_clips.begin());
 }
 
-void Painter::EndFrame() {
-    _batch.Flush();
-    _drawCalls = _batch.TakeDrawCalls();
+bool Painter::EndFrame(bool mustDraw) {
+    const bool hasDrawn = _batch.EndFrame(mustDraw);
     _brush = {};
     _pages.EndFrame(std::chrono::steady_clock::now());
+    return hasDrawn;
 }
 
 void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
@@ -187,13 +182,7 @@ void Painter::PopClip() {
     ApplyClip();
 }
 
-void Painter::ApplyClip() {
-    _batch.Flush();
-    const glm::ivec2 corner(_clips.back().min);
-    const glm::ivec2 size(_clips.back().Size());
-    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
-    if (!SDL_RectEmpty(&clip)) SDL_RenderSetClipRect(&_renderer, &clip);
-}
+void Painter::ApplyClip() { _batch.SetClip(_clips.back()); }
 
 bool Painter::IsVisible(const Quad& quad) const {
     const Rect& clip = _clips.back();

@@ -16,11 +16,12 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer);
 
-    // Clears a window of this size.
+    // Begins a frame for a window of this size. Nothing reaches the window before EndFrame.
     void BeginFrame(Vec2 pixels);
-    void EndFrame();
+    // Draws the frame unless it is the same as the last one drawn and `mustDraw` is false. Gives whether it drew.
+    bool EndFrame(bool mustDraw);
     // Of the last finished frame.
-    int DrawCalls() const { return _drawCalls; }
+    int DrawCalls() const { return _batch.DrawCalls(); }
 
     // Stretches the sprite over the target.
     void Draw(const Sprite& sprite, Rect target, const Paint& paint);
@@ -53,14 +54,12 @@ private:
     void DrawLetters(const TextLayout& text, const Affine& toPixels, const Paint& paint, bool outlines);
     void ApplyClip();
 
-    SDL_Renderer& _renderer;
     QuadBatch _batch;
     PageTextures _pages;
     GlyphAtlas _glyphs;
     Affine _canvasToPixels;
     std::vector<Rect> _clips;  // in pixels; the first is the canvas
     Brush _brush;
-    int _drawCalls = 0;
 };
 
 }  // namespace platform

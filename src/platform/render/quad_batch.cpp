@@ -16,34 +16,79 @@ SDL_BlendMode ToSdl(Blend blend) {
     return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+SDL_Rect ToSdl(Rect rect) {
+    const glm::ivec2 corner(rect.min);
+    const glm::ivec2 size(rect.Size());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
 }  // namespace
 
+void QuadBatch::BeginFrame(glm::ivec2 pixels, Color background) {
+    _frame.pixels = pixels;
+    _frame.background = background;
+    _frame.runs.clear();
+    _frame.vertices.clear();
+    _clip = {{}, pixels};
+    _sent = 0;
+    _hasCleared = false;
+    _wasSentEarly = false;
+}
+
 void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color) {
-    if (texture != _texture || blend != _blend) Flush();
-    _texture = texture;
-    _blend = blend;
+    const bool isSameRun = _frame.runs.size() > _sent && _frame.runs.back().texture == texture &&
+                           _frame.runs.back().blend == blend && _frame.runs.back().clip == _clip;
+    if (!isSameRun) _frame.runs.push_back({texture, blend, _clip, _frame.vertices.size()});
 
     const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     const Quad uvs{uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
-    for (const int corner : {0, 1, 2, 0, 2, 3}) _vertices.push_back({quad[corner], uvs[corner], bytes});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _frame.vertices.push_back({quad[corner], uvs[corner], bytes});
+    _frame.runs.back().end = _frame.vertices.size();
 }
 
-void QuadBatch::Flush() {
-    if (_vertices.empty()) return;
-    if (_texture) {
-        SDL_SetTextureBlendMode(_texture, ToSdl(_blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(&_renderer, ToSdl(_blend));
+void QuadBatch::SendNow() {
+    SendRest();
+    _wasSentEarly = true;
+    // The texture is about to change under the frame on screen.
+    _isShownComparable = false;
+}
+
+bool QuadBatch::EndFrame(bool mustSend) {
+    _drawCalls = static_cast<int>(_frame.runs.size());
+    if (!_hasCleared && !mustSend && _isShownComparable && _frame == _shown) return false;
+    SendRest();
+    // What this frame showed before its texture changed would not be shown again by the same quads.
+    _isShownComparable = !_wasSentEarly;
+    std::swap(_frame, _shown);
+    return true;
+}
+
+void QuadBatch::SendRest() {
+    if (!_hasCleared) {
+        _hasCleared = true;
+        const Color& background = _frame.background;
+        SDL_SetRenderDrawColor(&_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                               ToByte(background.a));
+        SDL_RenderSetClipRect(&_renderer, nullptr);
+        SDL_RenderClear(&_renderer);
     }
-    const Vertex& first = _vertices.front();
     constexpr int STRIDE = sizeof(Vertex);
-    SDL_RenderGeometryRaw(&_renderer, _texture, &first.position.x, STRIDE,
-                          reinterpret_cast<const SDL_Color*>(first.color.data()), STRIDE, &first.uv.x, STRIDE,
-                          static_cast<int>(_vertices.size()), nullptr, 0, 0);
-    _vertices.clear();
-    ++_drawCalls;
+    for (size_t index = _sent; index < _frame.runs.size(); ++index) {
+        const Run& run = _frame.runs[index];
+        const size_t start = index == 0 ? 0 : _frame.runs[index - 1].end;
+        if (run.texture) {
+            SDL_SetTextureBlendMode(run.texture, ToSdl(run.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(&_renderer, ToSdl(run.blend));
+        }
+        const SDL_Rect clip = ToSdl(run.clip);
+        SDL_RenderSetClipRect(&_renderer, &clip);
+        const Vertex& first = _frame.vertices[start];
+        SDL_RenderGeometryRaw(&_renderer, run.texture, &first.position.x, STRIDE,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), STRIDE, &first.uv.x, STRIDE,
+                              static_cast<int>(run.end - start), nullptr, 0, 0);
+    }
+    _sent = _frame.runs.size();
 }
-
-int QuadBatch::TakeDrawCalls() { return std::exchange(_drawCalls, 0); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -15,28 +16,62 @@ enum class Blend { None, Alpha, Add };
 // Corners in order round the edge, in pixels from the window's top left.
 using Quad = std::array<Vec2, 4>;
 
-// Gathers quads, and hands each run that shares a texture and a blend to the renderer in one call.
+// Gathers a frame's quads into runs that share a texture, a blend and a clip, and hands each run to the renderer in
+// one call. A frame that is the same as the last one handed over is left out, since the window still shows it.
 class QuadBatch {
 public:
     explicit QuadBatch(SDL_Renderer& renderer) : _renderer(renderer) {}
 
+    // Drops whatever an unfinished frame left behind.
+    void BeginFrame(glm::ivec2 pixels, Color background);
+    // In whole pixels, for the quads added from now on.
+    void SetClip(Rect clip) { _clip = clip; }
     // The quad's first corner shows uv.min and its third uv.max. Without a texture it is plain colour.
     void Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color);
-    void Flush();
-    // The calls made since this was last asked.
-    int TakeDrawCalls();
+    // Hands over what the frame holds so far, which also settles that the frame is drawn. For whoever is about to
+    // change a texture that these quads use.
+    void SendNow();
+    // Hands over the rest of the frame unless it is the same as the last one handed over and `mustSend` is false.
+    // Gives whether the renderer got the frame.
+    bool EndFrame(bool mustSend);
+    // Of the last finished frame, whether it was handed over or not.
+    int DrawCalls() const { return _drawCalls; }
 
 private:
     struct Vertex {
         Vec2 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;
+        bool operator==(const Vertex&) const = default;
+    };
+    struct Run {
+        SDL_Texture* texture;
+        Blend blend;
+        Rect clip;
+        size_t end;  // of its vertices; it starts where the run before it ends
+        bool operator==(const Run&) const = default;
+    };
+    struct Frame {
+        glm::ivec2 pixels{};
+        Color background;
+        std::vector<Run> runs;
+        std::vector<Vertex> vertices;
+        bool operator==(const Frame&) const = default;
     };
 
+    // The runs that the renderer does not have yet. The first call of a frame clears the window.
+    void SendRest();
+
     SDL_Renderer& _renderer;
-    SDL_Texture* _texture = nullptr;
-    Blend _blend = Blend::Alpha;
-    std::vector<Vertex> _vertices;
+    Frame _frame;
+    Frame _shown;
+    Rect _clip;
+    // How many runs of this frame the renderer has; it has none until the frame is known to be drawn.
+    size_t _sent = 0;
+    bool _hasCleared = false;
+    bool _wasSentEarly = false;
+    // Whether drawing the same quads again would show the same picture as the last frame handed over.
+    bool _isShownComparable = false;
     int _drawCalls = 0;
 };
 

@@ -49,6 +49,25 @@ void SetIcon(SDL_Window& window, const Sprite& sprite) {
     SDL_SetWindowIcon(&window, icon.get());
 }
 
+// Input, and whatever befalls the window: a resize, being uncovered or shown again.
+bool CallsForAPicture(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_WINDOWEVENT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return true;
+        default: return false;
+    }
+}
+
 // The point is still in the window's units.
 std::optional<WindowEvent> Translate(const SDL_Event& event) {
     switch (event.type) {
@@ -125,6 +144,7 @@ Vec2 Window::ToCanvas(Vec2 windowPoint) const {
 std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> events;
     for (SDL_Event raw; SDL_PollEvent(&raw);) {
+        _mustShow |= CallsForAPicture(raw);
         std::optional<WindowEvent> event = Translate(raw);
         if (!event) continue;
         // SDL also says "restored" when a window stops being maximised.
@@ -136,19 +156,23 @@ std::vector<WindowEvent> Window::PollEvents() {
     return events;
 }
 
-void Window::Render(const Picture& picture) {
+bool Window::Render(const Picture& picture, bool mustDraw) {
     _painter.BeginFrame(Pixels());
     picture(_painter);
-    _painter.EndFrame();
+    return _painter.EndFrame(mustDraw);
 }
 
 void Window::Draw(const Picture& picture) {
-    Render(picture);
+    if (!Render(picture, _mustShow)) return;
     SDL_RenderPresent(_renderer.get());
+    _mustShow = false;
+    ++_framesShown;
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& path, const Picture& picture) {
-    Render(picture);
+    // The screen still shows the frame before, which the painter no longer knows.
+    _mustShow = true;
+    Render(picture, true);
     const glm::ivec2 size(Pixels());
     const std::string action = "save " + path.string();
     const auto shot = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), action);

@@ -50,11 +50,15 @@ public:
     // Mouse and touch are one pointer, and Escape is the back key.
     std::vector<WindowEvent> PollEvents();
 
+    // Shows the picture, unless it is the one on screen already: then nothing is drawn, which is what makes a still
+    // screen cheap. Input, a resize or an uncovered window since the last poll shows it all the same.
     void Draw(const Picture& picture);
     // Writes a PNG file, or throws std::runtime_error.
     void SaveScreenshot(const std::filesystem::path& path, const Picture& picture);
-    // Of the last frame.
+    // Of the last frame, whether it was shown or not.
     int DrawCalls() const { return _painter.DrawCalls(); }
+    // How many frames have been shown so far.
+    int FramesShown() const { return _framesShown; }
 
 private:
     // Keeps SDL's video running.
@@ -66,13 +70,17 @@ private:
     };
 
     Vec2 Pixels() const;
-    void Render(const Picture& picture);
+    // Gives whether the window's back buffer got the picture.
+    bool Render(const Picture& picture, bool mustDraw);
 
     Video _video;
     SdlPtr<SDL_Window> _window;
     SdlPtr<SDL_Renderer> _renderer;
     Painter _painter;
     bool _minimized = false;
+    // Set when what is on screen may be gone or out of date whatever the picture is.
+    bool _mustShow = true;
+    int _framesShown = 0;
 };
 
 }  // namespace platform

@@ -155,6 +155,33 @@ TEST_F(WindowTest, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
     for (const float x : {-200.0f, 200.0f}) Expect(shot, {{{x, 400}, RED}, {{x, 480}, BLUE}, {{x, 495}, GREEN}});
 }
 
+TEST_F(WindowTest, AStillPictureIsShownOnceAndAgainAfterInputAResizeOrAnUncoveredWindow) {
+    const Sprite& flag = sprites->Get("flag");
+    const auto show = [&](Vec2 place) {
+        window->PollEvents();
+        window->Draw([&](Painter& painter) { painter.Draw(flag, flag.bounds, At(place)); });
+        return window->FramesShown();
+    };
+    const int first = show({});
+    EXPECT_EQ(show({}), first);
+    EXPECT_EQ(show({1, 0}), first + 1) << "moved by a unit";
+    EXPECT_EQ(show({1, 0}), first + 1);
+
+    const auto windowEvent = [](Uint8 what) { return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = what}}; };
+    for (SDL_Event event : {SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .x = 5, .y = 5}},
+                            SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_a}}},
+                            windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), windowEvent(SDL_WINDOWEVENT_EXPOSED)}) {
+        const int before = window->FramesShown();
+        SDL_PushEvent(&event);
+        EXPECT_EQ(show({1, 0}), before + 1) << "after event " << event.type;
+        EXPECT_EQ(show({1, 0}), before + 1) << "and then it rests";
+    }
+
+    window->SaveScreenshot(project.Path("shot.png"),
+                           [&](Painter& painter) { painter.Draw(flag, flag.bounds, At({2, 0})); });
+    EXPECT_EQ(show({2, 0}), first + 6) << "the screen does not show what a screenshot drew";
+}
+
 TEST_F(WindowTest, PagesAreFreedWhenIdleOrBeyondTheBudget) {
     const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32), "make a surface");
     const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "make a renderer");
