@@ -27,6 +27,12 @@ namespace {
 
 constexpr const char* NOTHING = "N";
 
+// A refusal that FirstFault makes, which no row is to catch.
+class Refusal : public TableError {
+public:
+    using TableError::TableError;
+};
+
 template <class E>
 std::string Lower(E member) {
     return ToLower(EnumName(member));
@@ -76,6 +82,8 @@ private:
         _where = std::move(where);
         try {
             visit();
+        } catch (const Refusal&) {
+            throw;
         } catch (const std::exception& error) {
             _auditor.Fault(_where, error.what());
         }
@@ -294,7 +302,7 @@ public:
         if (!_hasAsset(kind, key)) Fault(where, fmt::format("\"{}\" is no asset of the game", key));
     }
     void Fault(const std::string& where, const std::string& what) override {
-        throw TableError(fmt::format("{}: {}", where, what));
+        throw Refusal(fmt::format("{}: {}", where, what));
     }
 
 private:

@@ -50,7 +50,11 @@ TEST_F(TablePatch, WhatAStartOrABattleCouldNotUseIsRefusedWholeAndTheLogSaysWhy)
     LaunchServed();
     for (const auto& [document, why] : cases) {
         SCOPED_TRACE(why);
-        EXPECT_THAT(Logged([&] { driver.PublishPatch(document); }), HasSubstr(why));
+        const std::string logged = Logged([&] { driver.PublishPatch(document); });
+        EXPECT_THAT(logged, HasSubstr(why));
+        EXPECT_THAT(logged,
+                    testing::Not(HasSubstr(why.substr(0, why.find(':') + 1) + " " + why.substr(0, why.find(':')))))
+            << "the row is named once";
         EXPECT_FALSE(std::filesystem::exists(StoredTables()));
         EXPECT_FALSE(VersionManager::IsPatchInUse());
     }
