@@ -41,6 +41,28 @@ TEST_F(Economy, AKillPaysByItsCardAndMayGiveAFish) {
     EXPECT_EQ(Battle().GetCost(), fish + 1);
 }
 
+TEST_F(Economy, AKillAfterTheEndCountsForNothing) {
+    const std::string quest = R"("_quest": {"_index": 1, "_lastUpdateTime": "2026-03-04T15:00:00Z"})";
+    const std::pair<DUNGEON_TYPE, std::function<double()>> battles[]{
+        {DUNGEON_TYPE::DEFAULT, [] { return User().GetQuest().GetCount().ToDouble(); }},
+        {DUNGEON_TYPE::CANDY, [] { return Battle().GetEnemyCount(); }},
+    };
+    for (const auto& [kind, kills] : battles) {
+        StartBattle(kind, quest);
+        Place(CLUBBER, FOE, {3, 0}).Hit(DEADLY);
+        ASSERT_EQ(kills(), 1);
+        Cat& late = Place(CLUBBER, FOE, {3, 0});
+        Battle().GetPlayerBase().Hit(DEADLY);
+        ASSERT_EQ(Battle().GetGameState(), GAME_STATE::END);
+        const LargeNumber coins = Battle().GetEarnedCoin();
+
+        late.Hit(DEADLY);
+        EXPECT_EQ(kills(), 1) << EnumName(kind);
+        EXPECT_EQ(Battle().GetEarnedCoin(), coins);
+        Play("kill");
+    }
+}
+
 TEST_F(Economy, TheBlowThatFellsATowerPaysInFull) {
     StartBattle();
     Battle().GetEnemyBase().Hit(5000.0);

@@ -24,6 +24,15 @@ TEST(NumberText, PercentagesHaveAtMostOneDecimal) {
     for (const auto& [value, text] : cases) EXPECT_EQ(ConvertPercent(value), text);
 }
 
+TEST(Looks, ColoursAreHexOrNamed) {
+    const std::pair<const char*, const char*> cases[]{
+        {"#88644E", "#88644E"}, {"#88644e80", "#88644E80"}, {"#fff", "#FFFFFF"}, {"teal", "#008080"},
+        {"Orange", "#FFA500"},  {"lightblue", "#ADD8E6"},   {"grey", "#808080"}, {"magenta", "#FF00FF"},
+        {"tea", "#000000"},     {"#teal", "#000000"},       {"", "#000000"},
+    };
+    for (const auto& [text, color] : cases) EXPECT_EQ(HexToColor(text), ParseColor(color)) << text;
+}
+
 TEST(Looks, FallBackToTheirDefaults) {
     EXPECT_EQ(GetRarityColor(RARITY::NONE), ParseColor("#C8C4C0"));
     EXPECT_EQ(HexToColor("#12"), BLACK);

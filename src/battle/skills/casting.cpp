@@ -55,7 +55,6 @@ void CatchFish(float seconds) {
 }
 
 void StartFrenzy(float value) {
-    TSManager::Instance().PlaySfx("sfx_skill_14");
     GameManager::Instance().SetCpsUpLeftTime(FRENZY_SECONDS, value);
     ShowEffect("skill_14_effect");
 }
@@ -78,7 +77,6 @@ Task<> CallBigBrother(float strength) {
 }
 
 Task<> RainMeteors(SkillData row) {
-    TSManager::Instance().PlaySfx("sfx_skill_20");
     co_await ShowEffect("skill_20_effect");
     co_await Delay(250ms);
     for (int i = 0; i < METEOR_COUNT; ++i) {

@@ -64,7 +64,9 @@ void Roulette::Spin(StopAction action) {
     Turn(target + FULL_TURN * static_cast<float>(EXTRA_TURNS_PER_SECOND * spinDuration), std::move(action));
 }
 
+// A wheel whose pieces all have no chance gives its first piece.
 int Roulette::PickIndex() const {
+    if (accumulatedWeight <= 0) return 0;
     const int roll = Random::Game().Below(accumulatedWeight);
     const auto piece = std::ranges::find_if(roulettePieceData, [roll](const auto& data) { return roll < data.weight; });
     return piece == roulettePieceData.end() ? 0 : piece->index;

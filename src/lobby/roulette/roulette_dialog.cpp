@@ -83,7 +83,15 @@ Task<> RouletteDialog::GoSpin(bool isAd) {
     if (hasBonus) ShowBonusProgress(0);
 }
 
+// Quietly: an error ends this refresh alone, and the next one, a second later, tries again.
 void RouletteDialog::RefreshBtn() {
+    try {
+        ShowSpinButtons();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+    }
+}
+
+void RouletteDialog::ShowSpinButtons() {
     freeBtnText->SetText(ButtonText(false));
     freeBtn->SetEnable(CanSpin(false));
     freeRedDot->SetActive(CanSpin(false));

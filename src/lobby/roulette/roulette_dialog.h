@@ -21,6 +21,7 @@ private:
     bool CanSpin(bool isAd) const;
     Task<> GoSpin(bool isAd);
     void RefreshBtn();
+    void ShowSpinButtons();
     void ShowBonusProgress(int litCount);
     Task<> CheckButtonLeftTime();
     Task<> ShowConfetti();

@@ -7,6 +7,7 @@
 #include "model/record/user_manager.h"
 #include "model/rules/purchases.h"
 #include "platform/core/log.h"
+#include "platform/core/strings.h"
 #include "platform/core/terms.h"
 #include "platform/services/purchases.h"
 #include "shell/ads/ad_manager.h"
@@ -120,7 +121,7 @@ void Menu_StoreScene::ShowPurchase(const RowPtr<StoreData>& data) {
     }
     CheckPackageRedDot();
 
-    const std::string text = Localize("MainScene/st_6", {{"name", StripMarkup(GetPackageName(*data))}});
+    const std::string text = Localize("MainScene/st_6", {{"name", RemoveTags(GetPackageName(*data))}});
     OpenDialog<AlertDialog>(purchaseDontDialogPrefab, DIALOG_TYPE::NOTICE)
         .SetContent(text, true, WhileAlive(this, [this, data] { ShowGemParticle(*data); }));
 }

@@ -39,7 +39,7 @@ void UnitUnLockCard::OnClickUnitUnlock() {
 
 Task<> UnitUnLockCard::ShowCheckAnim() {
     co_await NextFrame();
-    TweenPunchScale(*unitUnLockCheck, {0.25f, 0.25f}, 650ms);
+    TweenPunchScale(*unitUnLockCheck, {0.25f, 0.25f}, 650ms, 2, 1).SetFrom().SetEase(Ease::OutBack);
 }
 
 }  // namespace lobby

@@ -81,7 +81,7 @@ Color GetRarityColor(RARITY rarity) {
     }
 }
 
-Color HexToColor(std::string_view hex) { return ParseColor(hex).value_or(BLACK); }
+Color HexToColor(std::string_view hex) { return ParseHtmlColor(hex).value_or(BLACK); }
 
 std::string GetUnLockDesc(int checkIndex) {
     const int timeLine = checkIndex / 10;

@@ -22,7 +22,7 @@ std::string GetSkillOptionDesc(const SkillData& data);
 
 std::string GetRarityString(RARITY rarity);
 Color GetRarityColor(RARITY rarity);
-// Black for a text that is no colour.
+// A hex colour (#88644E) or a colour name (teal); black for a text that is neither.
 Color HexToColor(std::string_view hex);
 
 // What the player has to reach for an opening level. It never throws.

@@ -5,6 +5,11 @@
 #include <glm/gtx/easing.hpp>
 
 namespace platform {
+namespace {
+
+constexpr float BACK_OVERSHOOT = 1.70158f;
+
+}  // namespace
 
 float Eased(Ease ease, float time) {
     if (time <= 0) return 0;
@@ -18,8 +23,9 @@ float Eased(Ease ease, float time) {
         case Ease::OutQuad: return glm::quadraticEaseOut(time);
         case Ease::OutCubic: return glm::cubicEaseOut(time);
         case Ease::InOutSine: return glm::sineEaseInOut(time);
-        case Ease::InBack: return glm::backEaseIn(time);
-        case Ease::OutBack: return glm::backEaseOut(time);
+        // The usual overshoot, a tenth of the way, and not the third that the plain forms give.
+        case Ease::InBack: return glm::backEaseIn(time, BACK_OVERSHOOT);
+        case Ease::OutBack: return glm::backEaseOut(time, BACK_OVERSHOOT);
         case Ease::OutBounce: return glm::bounceEaseOut(time);
     }
     return time;

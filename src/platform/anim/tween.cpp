@@ -1,8 +1,9 @@
 #include "platform/anim/tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
-#include <numbers>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -19,6 +20,7 @@ struct Tween::State {
     Repeat repeat = Repeat::Once;
     float time = 0;
     bool isUnscaled = false;
+    bool isFrom = false;
     bool isPlaying = false;
     bool isListed = false;
 };
@@ -41,6 +43,11 @@ Tween& Tween::SetUnscaled(bool isUnscaled) {
 
 Tween& Tween::SetRepeat(Repeat repeat) {
     _state->repeat = repeat;
+    return *this;
+}
+
+Tween& Tween::SetFrom(bool isFrom) {
+    _state->isFrom = isFrom;
     return *this;
 }
 
@@ -81,7 +88,8 @@ void Tween::Step() {
         state.time = std::fmod(state.time, state.duration * (state.repeat == Repeat::Yoyo ? 2.0f : 1.0f));
     }
     const bool isComplete = state.repeat == Repeat::Once && state.time >= state.duration;
-    state.apply(isComplete ? 1 : Eased(state.ease, 1 - std::abs(1 - state.time / state.duration)));
+    const float share = isComplete ? 1 : Eased(state.ease, 1 - std::abs(1 - state.time / state.duration));
+    state.apply(state.isFrom ? 1 - share : share);
     if (state.onUpdate) state.onUpdate();
     if (!isComplete) return;
     state.isPlaying = false;
@@ -120,19 +128,57 @@ Tween TweenColor(Graphic& graphic, Color to, Seconds duration) {
             [&graphic, from = graphic.color, to](float share) { graphic.color = Lerp(from, to, share); }};
 }
 
-Tween TweenPunchScale(Node& node, Vec2 punch, Seconds duration) {
-    const auto swing = [&node, rest = node.scale, punch](float share) {
-        // The fading sine peaks at about three quarters.
-        node.scale = rest + punch * (std::sin(share * 2 * std::numbers::pi_v<float>) * (1 - share) / 0.75f);
-    };
-    return Tween(node, duration, swing).SetEase(Ease::Linear);
+namespace {
+
+// Evenly spaced in time; an eased share outside [0, 1] carries on along the first or last leg.
+Vec2 AlongPath(const std::vector<Vec2>& points, float share) {
+    const auto legs = static_cast<float>(points.size() - 1);
+    const float place = share * legs;
+    const auto leg = static_cast<size_t>(std::clamp(std::floor(place), 0.0f, legs - 1));
+    return glm::mix(points[leg], points[leg + 1], place - static_cast<float>(leg));
 }
 
-Tween TweenShake(Node& node, float strength, Seconds duration) {
-    const auto jitter = [&node, rest = node.position, strength](float share) {
-        node.position = rest + Heading(Random::Looks().Range(0, 360)) * strength * (1 - share);
+// From rest, out, back through rest and so on, ending at rest.
+std::vector<Vec2> PunchPath(Vec2 punch, int vibrato, float elasticity) {
+    const int swings = std::max(vibrato, 1);
+    std::vector<Vec2> points{Vec2(0)};
+    for (int swing = 0; swing < swings; ++swing) {
+        const float dying = static_cast<float>(swings - swing) / static_cast<float>(swings);
+        const bool isBack = swing % 2 == 1;
+        points.push_back(punch * (isBack ? -elasticity * dying : dying));
+    }
+    points.push_back(Vec2(0));
+    return points;
+}
+
+std::vector<Vec2> ShakePath(Seconds duration, const Shake& shake) {
+    const int jumps = std::max(2, static_cast<int>(static_cast<float>(shake.vibrato * duration.count()) + 0.001f));
+    std::vector<Vec2> points{Vec2(0)};
+    float heading = Random::Looks().Range(0, 360);
+    for (int jump = 1; jump < jumps; ++jump) {
+        const float dying = shake.fadeOut ? static_cast<float>(jumps - jump) / static_cast<float>(jumps - 1) : 1;
+        points.push_back(Heading(heading) * shake.strength * dying);
+        heading += 180 + Random::Looks().Range(-shake.randomness, shake.randomness);
+    }
+    points.push_back(Vec2(0));
+    return points;
+}
+
+}  // namespace
+
+Tween TweenPunchScale(Node& node, Vec2 punch, Seconds duration, int vibrato, float elasticity) {
+    return {node, duration, [&node, rest = node.scale, path = PunchPath(punch, vibrato, elasticity)](float share) {
+                node.scale = rest + AlongPath(path, share);
+            }};
+}
+
+Tween TweenShake(Node& node, Seconds duration, const Shake& shake) {
+    const auto jump = [&node, rest = node.position, path = ShakePath(duration, shake),
+                       snapping = shake.snapping](float share) {
+        const Vec2 position = rest + AlongPath(path, share);
+        node.position = snapping ? glm::round(position) : position;
     };
-    return Tween(node, duration, jitter).SetEase(Ease::Linear);
+    return Tween(node, duration, jump).SetEase(Ease::Linear);
 }
 
 }  // namespace platform

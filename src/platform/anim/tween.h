@@ -22,6 +22,8 @@ public:
     Tween& SetEase(Ease ease);
     Tween& SetUnscaled(bool isUnscaled = true);
     Tween& SetRepeat(Repeat repeat);
+    // Plays from the end to the start: a move to a point starts at that point and comes back.
+    Tween& SetFrom(bool isFrom = true);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
 
@@ -58,9 +60,23 @@ Tween TweenScale(Node& node, Vec2 to, Seconds duration);
 Tween TweenRotateBy(Node& node, float degrees, Seconds duration);
 Tween TweenFade(Node& node, float alpha, Seconds duration);
 Tween TweenColor(Graphic& graphic, Color to, Seconds duration);
-// Swings the scale out by `punch`, through to the other side, and back to rest.
-Tween TweenPunchScale(Node& node, Vec2 punch, Seconds duration);
-// Jitters the position, dying away.
-Tween TweenShake(Node& node, float strength, Seconds duration);
+// Swings the scale out by `punch` and across its rest, `vibrato` swings in all, dying away evenly to rest. A swing back
+// reaches `elasticity` of what a swing out would at that point: 0 punches out and straight back. The time is shared
+// evenly between the legs of the way.
+Tween TweenPunchScale(Node& node, Vec2 punch, Seconds duration, int vibrato, float elasticity);
+
+struct Shake {
+    float strength = 1;
+    // Jumps a second.
+    int vibrato = 10;
+    // How far in degrees each jump may turn from straight back across the rest.
+    float randomness = 90;
+    // To whole units.
+    bool snapping = false;
+    // The jumps shrink to nothing by the end; otherwise they keep their strength and only the last returns to rest.
+    bool fadeOut = true;
+};
+// Jumps the position about its rest, evenly in time and in directions from the looks' random stream.
+Tween TweenShake(Node& node, Seconds duration, const Shake& shake);
 
 }  // namespace platform

@@ -23,7 +23,8 @@ Tween TweenAnimation::Make() const {
         case Motion::Fade: return TweenFade(node, amount.x, length).SetEase(ease);
         case Motion::Punch: break;
     }
-    return TweenPunchScale(node, amount, length);
+    // Out and back once, at an even pace: these are small touches of the screens, which need no more.
+    return TweenPunchScale(node, amount, length, 2, 1).SetEase(Ease::Linear);
 }
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/core/strings.h"
 
 namespace platform {
 
@@ -25,6 +29,20 @@ std::optional<Color> ParseColor(std::string_view text) {
         channels[i] = static_cast<float>(value) / (digits == 2 ? 255.0f : 15.0f);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::optional<Color> ParseHtmlColor(std::string_view text) {
+    static const std::map<std::string, std::string_view, std::less<>> NAMED{
+        {"red", "#FF0000"},       {"cyan", "#00FFFF"},    {"blue", "#0000FF"},   {"darkblue", "#0000A0"},
+        {"lightblue", "#ADD8E6"}, {"purple", "#800080"},  {"yellow", "#FFFF00"}, {"lime", "#00FF00"},
+        {"fuchsia", "#FF00FF"},   {"white", "#FFFFFF"},   {"silver", "#C0C0C0"}, {"grey", "#808080"},
+        {"black", "#000000"},     {"orange", "#FFA500"},  {"brown", "#A52A2A"},  {"maroon", "#800000"},
+        {"green", "#008000"},     {"olive", "#808000"},   {"navy", "#000080"},   {"teal", "#008080"},
+        {"aqua", "#00FFFF"},      {"magenta", "#FF00FF"},
+    };
+    if (text.starts_with('#')) return ParseColor(text);
+    const auto named = NAMED.find(ToLower(std::string(text)));
+    return named == NAMED.end() ? std::nullopt : ParseColor(named->second);
 }
 
 }  // namespace platform

@@ -25,5 +25,7 @@ Color Lerp(Color from, Color to, float share);
 
 // Reads #RGB, #RGBA, #RRGGBB or #RRGGBBAA.
 std::optional<Color> ParseColor(std::string_view text);
+// The same, or one of the colour names that a web page's colour attribute commonly takes ("teal"), in any case.
+std::optional<Color> ParseHtmlColor(std::string_view text);
 
 }  // namespace platform

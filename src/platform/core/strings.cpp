@@ -16,6 +16,24 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
+std::string RemoveTags(std::string_view text) {
+    std::string plain;
+    for (size_t at = 0; at < text.size();) {
+        const size_t open = text.find('<', at);
+        const size_t close = text.find_first_of(">\r\n", open);
+        if (open == text.npos || close == text.npos || text[close] != '>') {
+            // A '<' that no '>' closes on its line stays, and the search goes on after it.
+            const size_t kept = open == text.npos ? text.size() : open + 1;
+            plain += text.substr(at, kept - at);
+            at = kept;
+            continue;
+        }
+        plain += text.substr(at, open - at);
+        at = close + 1;
+    }
+    return plain;
+}
+
 std::string ToLower(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     return text;

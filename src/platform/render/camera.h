@@ -21,6 +21,8 @@ public:
     // In unscaled time. A transition that another one replaces never finishes.
     Task<> TransitionEnter();
     Task<> TransitionExit();
+    // How far the iris is open, from 0 to 1.
+    float Openness() const { return _openness; }
 
     void Shake(int preset);
     void StopShaking() { _shakeLeft = 0; }

@@ -1,5 +1,7 @@
 #include "platform/render/glyph_atlas.h"
 
+#include "platform/render/glyph_shapes.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -16,35 +18,9 @@ constexpr float SIZES_PER_DOUBLING = 4;
 constexpr float LARGEST_OUTLINE = 32;
 constexpr float OUTLINES_PER_PIXEL = 2;
 
-// Stamps a soft disc on every covered pixel, which rounds the corners. The result has a clear border, so that
-// filtering never reaches a neighbour in the atlas.
-GlyphShape Grow(const GlyphShape& shape, float radius) {
-    const int reach = static_cast<int>(std::ceil(radius));
-    const int margin = reach + 1;
-    GlyphShape grown{shape.left - margin, shape.top + margin, shape.width + 2 * margin, shape.height + 2 * margin};
-    grown.coverage.resize(static_cast<size_t>(grown.width) * grown.height);
-
-    struct Dot {
-        int offset;
-        int gain;  // the further inside the disc, the more a faint pixel counts
-    };
-    std::vector<Dot> disc;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            const auto gain = static_cast<int>(255 * (radius - std::hypot(x, y)));
-            if (gain > -255) disc.push_back({y * grown.width + x, gain});
-        }
-    }
-    for (int y = 0; y < shape.height; ++y) {
-        for (int x = 0; x < shape.width; ++x) {
-            const int covered = shape.coverage[y * shape.width + x];
-            if (covered == 0) continue;
-            uint8_t* center = &grown.coverage[(y + margin) * grown.width + x + margin];
-            for (const Dot dot : disc)
-                center[dot.offset] = std::clamp<int>(covered + dot.gain, center[dot.offset], 255);
-        }
-    }
-    return grown;
+// In steps of outline.
+float OutlineSteps(float outline) {
+    return std::round(std::clamp(outline, 0.0f, LARGEST_OUTLINE) * OUTLINES_PER_PIXEL);
 }
 
 }  // namespace
@@ -62,11 +38,29 @@ int GlyphAtlas::PixelSizeFor(float sizeOnScreen) {
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t character, int pixelSize, float outline) {
-    const float steps = std::round(std::clamp(outline, 0.0f, LARGEST_OUTLINE) * OUTLINES_PER_PIXEL);
+    const float steps = OutlineSteps(outline);
     const uint64_t key = uint64_t{character} << 32 | pixelSize << 16 | static_cast<int>(steps);
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
     const Glyph glyph = Store(Grow(Fonts::Instance().Rasterize(character, pixelSize), steps / OUTLINES_PER_PIXEL));
     return _glyphs[key] = glyph;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::GetOutline(std::span<const RunLetter> letters, int pixelSize, float outline) {
+    const float steps = OutlineSteps(outline);
+    std::u32string key{static_cast<char32_t>(pixelSize), static_cast<char32_t>(steps)};
+    for (const RunLetter& letter : letters) {
+        key += {letter.character, static_cast<char32_t>(letter.pen.x), static_cast<char32_t>(letter.pen.y)};
+    }
+    if (const auto found = _outlines.find(key); found != _outlines.end())
+        return found->second ? &*found->second : nullptr;
+
+    const GlyphShape shape = OutlineOfRun(letters, pixelSize, steps / OUTLINES_PER_PIXEL);
+    // Paragraphs would crowd out the letters: theirs are drawn letter by letter.
+    const bool fits = shape.width > 0 && shape.width <= WIDTH / 2 && shape.height <= HEIGHT / 4;
+    // Storing may start the atlas afresh, so the outline is listed after.
+    const std::optional<Glyph> glyph = fits ? std::optional(Store(shape)) : std::nullopt;
+    const std::optional<Glyph>& kept = _outlines[key] = glyph;
+    return kept ? &*kept : nullptr;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphShape& shape) {
@@ -96,6 +90,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
     if (_shelfTop + height > HEIGHT) {
         _batch.SendNow();
         _glyphs.clear();
+        _outlines.clear();
         _x = _shelfTop = _shelfHeight = 0;
     }
 }

@@ -138,37 +138,80 @@ void Painter::DrawHole(Rect screen, Vec2 center, float radius, const Paint& pain
     PopClip();
 }
 
+// Where the glyphs of a text go, in pixels.
+struct Painter::GlyphPlacement {
+    int pixelSize = 0;
+    float unitsPerPixel = 0;
+    Affine glyphToPixels;  // at the text's origin
+    // Upright text of about the rasterised size is set on whole pixels, which keeps it crisp.
+    bool snaps = false;
+    Affine penToOffset;
+
+    GlyphPlacement(const TextLayout& text, const Affine& toPixels)
+        : pixelSize(GlyphAtlas::PixelSizeFor(Larger(Scale(toPixels)) * text.style.size)),
+          unitsPerPixel(text.style.size / static_cast<float>(pixelSize)),
+          glyphToPixels{toPixels.xAxis * unitsPerPixel, toPixels.yAxis * unitsPerPixel},
+          penToOffset{toPixels.xAxis, toPixels.yAxis} {
+        const Affine crisp{{1, 0}, {0, -1}};
+        snaps = glm::distance(glyphToPixels.xAxis, crisp.xAxis) < 0.04f &&
+                glm::distance(glyphToPixels.yAxis, crisp.yAxis) < 0.04f;
+        if (snaps) glyphToPixels = crisp;
+        glyphToPixels.origin = snaps ? glm::round(toPixels.origin) : toPixels.origin;
+    }
+
+    // The letters snap relative to the origin, so that a moving text keeps its spacing.
+    Affine GlyphAt(Vec2 pen) const {
+        const Vec2 offset = penToOffset * pen;
+        Affine letter = glyphToPixels;
+        letter.origin += snaps ? glm::round(offset) : offset;
+        return letter;
+    }
+    // The same place, in whole pixels of the glyphs from the text's origin, y up.
+    glm::ivec2 RunPenAt(Vec2 pen) const {
+        if (!snaps) return glm::ivec2(glm::round(pen / unitsPerPixel));
+        const Vec2 offset = glm::round(penToOffset * pen);
+        return {offset.x, -offset.y};
+    }
+};
+
 void Painter::DrawText(const TextLayout& text, const Paint& paint) {
     const Affine toPixels = _canvasToPixels * paint.transform;
     if (paint.color.a <= 0 || !(Larger(Scale(toPixels)) * text.style.size >= 1)) return;
-    if (text.style.outline > 0) DrawLetters(text, toPixels, paint, true);
-    DrawLetters(text, toPixels, paint, false);
+    const GlyphPlacement placement(text, toPixels);
+    if (text.style.outline > 0 && !DrawOutline(text, placement, paint)) DrawLetters(text, placement, paint, true);
+    DrawLetters(text, placement, paint, false);
 }
 
-void Painter::DrawLetters(const TextLayout& text, const Affine& toPixels, const Paint& paint, bool outlines) {
+void Painter::DrawLetters(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint, bool outlines) {
     const TextStyle& style = text.style;
-    const int pixelSize = GlyphAtlas::PixelSizeFor(Larger(Scale(toPixels)) * style.size);
-    const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
-    const float outline = outlines ? style.outline / unitsPerPixel : 0;
-    const Rect reach{Vec2(-pixelSize), Vec2(2 * pixelSize)};
-
-    // Upright text of about the rasterised size is set on whole pixels, which keeps it crisp.
-    Affine glyphToPixels{toPixels.xAxis * unitsPerPixel, toPixels.yAxis * unitsPerPixel};
-    const Affine crisp{{1, 0}, {0, -1}};
-    const bool snaps = glm::distance(glyphToPixels.xAxis, crisp.xAxis) < 0.04f &&
-                       glm::distance(glyphToPixels.yAxis, crisp.yAxis) < 0.04f;
-    if (snaps) glyphToPixels = crisp;
-    // The letters snap relative to the origin, so that a moving text keeps its spacing.
-    const Affine penToOffset{toPixels.xAxis, toPixels.yAxis};
-
+    const float outline = outlines ? style.outline / placement.unitsPerPixel : 0;
+    const Rect reach{Vec2(-placement.pixelSize), Vec2(2 * placement.pixelSize)};
     for (const PlacedLetter& letter : text.letters) {
-        const Vec2 offset = penToOffset * letter.pen;
-        glyphToPixels.origin = snaps ? glm::round(toPixels.origin) + glm::round(offset) : toPixels.origin + offset;
+        const Affine glyphToPixels = placement.GlyphAt(letter.pen);
         if (!IsVisible(Corners(glyphToPixels, reach))) continue;
-        const GlyphAtlas::Glyph& glyph = _glyphs.Get(letter.character, pixelSize, outline);
+        const GlyphAtlas::Glyph& glyph = _glyphs.Get(letter.character, placement.pixelSize, outline);
         _batch.Add(_glyphs.Texture(), BlendOf(paint), Corners(glyphToPixels, glyph.bounds), glyph.uv,
                    Shade(outlines ? style.outlineColor : letter.color, paint));
     }
+}
+
+// As one shape, in which the gaps between the outlines of neighbours cannot show as marks of their own. False when
+// the letters must be outlined one by one.
+bool Painter::DrawOutline(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint) {
+    const Rect reach{Vec2(-placement.pixelSize), Vec2(2 * placement.pixelSize)};
+    std::vector<RunLetter> run;
+    bool isVisible = false;
+    for (const PlacedLetter& letter : text.letters) {
+        isVisible = isVisible || IsVisible(Corners(placement.GlyphAt(letter.pen), reach));
+        run.push_back({letter.character, placement.RunPenAt(letter.pen)});
+    }
+    if (!isVisible) return true;
+    const GlyphAtlas::Glyph* shape =
+        _glyphs.GetOutline(run, placement.pixelSize, text.style.outline / placement.unitsPerPixel);
+    if (!shape) return false;
+    _batch.Add(_glyphs.Texture(), BlendOf(paint), Corners(placement.glyphToPixels, shape->bounds), shape->uv,
+               Shade(text.style.outlineColor, paint));
+    return true;
 }
 
 void Painter::PushClip(Rect canvasRect) {

@@ -51,7 +51,9 @@ private:
     // Makes the sprite's page the brush, at a level that suits the pixels that an art unit covers.
     void PickBrush(const Sprite& sprite, float pixelsPerUnit, Material material);
     void AddSpriteQuad(const Quad& quad, Rect uv, const Paint& paint);
-    void DrawLetters(const TextLayout& text, const Affine& toPixels, const Paint& paint, bool outlines);
+    struct GlyphPlacement;
+    void DrawLetters(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint, bool outlines);
+    bool DrawOutline(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint);
     void ApplyClip();
 
     QuadBatch _batch;

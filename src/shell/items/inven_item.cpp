@@ -100,7 +100,8 @@ Task<> InvenItem::ShowPull(std::function<void()> callback) {
     TSManager::Instance().PlayOneTime(std::string(_invenType == INVEN_TYPE::CARD ? "sfx_card" : "sfx_skill") +
                                       (isSpecial ? "_gacha_unique" : "_gacha_baisc"));
 
-    if (isSpecial) co_await TweenShake(frame->GetNode(), 20, 350ms).Finished();
+    if (isSpecial)
+        co_await TweenShake(frame->GetNode(), 350ms, {.strength = 20, .vibrato = 100, .randomness = 90}).Finished();
     newIcon->SetActive(isNew);
     shineObj->SetActive(isSpecial);
     TweenColor(*whiteCurtain, CLEAR, 500ms);

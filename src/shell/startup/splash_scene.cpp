@@ -57,7 +57,7 @@ Task<> SplashScene::LoadData(Task<> opening) {
 
     const auto activate = Stage::Instance().PrepareScene(User().GetTutorialStep() == 0 ? GAME_SCENE : MAIN_SCENE);
     co_await NextFrame();
-    // Loading is quicker than the iris, and the title would never be seen.
+    // Loading takes less than the opening of the iris, so without this wait the title would never be seen whole.
     co_await opening;
     co_await transitionsFX->TransitionExit();
     activate();

@@ -9,6 +9,10 @@ void ButtonExtension::ChangePivotOfUIElement(Node* element, Vec2 pivot) {
     if (element) ChangePivot(*element, pivot);
 }
 
+Tween PressPunch(Node& node, Seconds duration) {
+    return TweenPunchScale(node, {0.1f, -0.1f}, duration, 2, 1).SetFrom().SetEase(Ease::OutBack);
+}
+
 void DefaultButton::Init() {
     if (!_btn) _btn = GetNode().Find<Button>();
     if (const Image* image = GetNode().Find<Image>()) _enableSprite = image->sprite;
@@ -35,7 +39,7 @@ void DefaultButton::OnPress() {
         ButtonExtension::ChangePivotOfUIElement(&GetNode(), Vec2(0.5f));
     if (!_btn->interactable) return;
     if (effect) {
-        if (!_clickTweener) _clickTweener = TweenPunchScale(GetNode(), {0.1f, -0.1f}, 250ms).SetUnscaled();
+        if (!_clickTweener) _clickTweener = PressPunch(GetNode(), 250ms).SetUnscaled();
         _clickTweener.Restart();
     }
     if (sfx) TSManager::Instance().PlaySfx(sfxName);

@@ -14,6 +14,10 @@ void ChangePivotOfUIElement(Node* element, Vec2 pivot);
 
 }  // namespace ButtonExtension
 
+// The squash and rebound of a press, which the counters that flying rewards reach share. It is made to be kept and
+// restarted, on scaled time unless changed.
+Tween PressPunch(Node& node, Seconds duration);
+
 // The feel of a button: a punch and a sound on the press, and a look for when it is disabled.
 class DefaultButton : public Component {
 public:

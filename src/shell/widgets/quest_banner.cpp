@@ -33,8 +33,9 @@ void QuestBanner::Start() {
 void QuestBanner::RefreshUI() {
     const MyQuest& quest = User().GetQuest();
     const RowPtr<QuestData> row = QuestData::Find(quest.GetIndex());
-    if (!row) return SetShown(false);
+    if (!row) return Hide();
 
+    btn->SetShown(true);
     const bool isClear = quest.IsClear();
     titleText->color = Utils::HexToColor(isClear ? "#61C98F" : "#D8B3A2");
     contentText->SetText(Describe(quest, row->quest_type));
@@ -53,6 +54,17 @@ void QuestBanner::OnClickClear() {
     RefreshUI();
     DisableTouch();
     Utils::SendEventWithFirst("quest", {"index", std::to_string(quest.GetIndex())});
+}
+
+// The gems of the chain's last quest fly out of the banner, so only its face goes before they have landed.
+void QuestBanner::Hide() {
+    if (gemParticle->IsShown()) return btn->SetShown(false);
+    SetShown(false);
+}
+
+void QuestBanner::FinishParticle() {
+    gemParticle->SetShown(false);
+    if (!QuestData::Find(User().GetQuest().GetIndex())) SetShown(false);
 }
 
 Task<> QuestBanner::DisableTouch() {

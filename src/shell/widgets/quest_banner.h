@@ -7,19 +7,21 @@
 
 namespace shell {
 
-// The current daily quest; a tap claims its gems. It hides itself at the end of the chain.
+// The current daily quest; a tap claims its gems. It hides itself at the end of the chain, once the last gems have
+// flown.
 class QuestBanner : public Component {
 public:
     void RefreshUI();
     void OnClickClear();
     void AddGem() { _flight.Arrive(); }
-    void FinishParticle() { gemParticle->SetShown(false); }
+    void FinishParticle();
 
 protected:
     void Bind(Binder& binder) override;
     void Start() override;
 
 private:
+    void Hide();
     Task<> DisableTouch();
 
     Ref<Button> btn;

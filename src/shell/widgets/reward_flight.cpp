@@ -15,8 +15,7 @@ void RewardFlight::Launch(FlyingParticles& particle, Node& target) {
 
 void RewardFlight::Arrive() {
     if (_punch == Punch::Quick && _targetTweener.IsPlaying()) return;
-    if (!_targetTweener)
-        _targetTweener = TweenPunchScale(*_target, {0.1f, -0.1f}, _punch == Punch::Quick ? 75ms : 250ms);
+    if (!_targetTweener) _targetTweener = PressPunch(*_target, _punch == Punch::Quick ? 75ms : 250ms);
     _targetTweener.Restart();
     TSManager::Instance().PlayOneTime(_currency == Currency::Coin ? "sfx_coin_move" : "sfx_gem_move");
 }

@@ -2,7 +2,11 @@
 
 #include "game/game_fixture.h"
 #include "game/patch_row.h"
+#include "lobby/roulette/roulette.h"
 #include "lobby/roulette/roulette_dialog.h"
+#include "platform/assets/blueprints.h"
+#include "platform/assets/markup.h"
+#include "platform/ui/canvas.h"
 #include "shell/items/reward_item.h"
 
 namespace lobby {
@@ -79,6 +83,30 @@ TEST_F(RouletteTest, RefusesASpinWhateverItsButtonsShow) {
     dialog.OnClickSpin(false);
     Play("until event ad_watch");
     EXPECT_EQ(User().GetRouletteTotalCount(), 2) << "when the wheel was started during the ad";
+}
+
+TEST_F(RouletteTest, AFailedRefreshEndsItselfAloneAndTheNextTriesAgain) {
+    Play("tap freeBtn\nuntil dialog ItemAlertDialog\ntap OnClickOkay\nwait 1");
+    const auto countdown = [] { return *play::TextOf(Shown("freeBtnText")); };
+    const std::string before = countdown();
+    Stage::Instance().Root().Find("freeRedDot")->Destroy();
+    Play("wait 3");
+    EXPECT_NE(countdown(), before) << "the refreshes went on";
+}
+
+TEST_F(RouletteTest, AWheelWithoutChancesGivesItsFirstPiece) {
+    Blueprints::Instance().Add(ParseMarkup(R"(<templates><template key="wheel_without_chances">
+        <Roulette piecePrefab="roulette_piece" roulettePieceData="0 0 0 0 0 0 0 0">
+          <Image name="spinningRoulette"><Node name="pieceParent"/></Image>
+        </Roulette></template></templates>)",
+                                           "test.xml"));
+    auto& wheel =
+        Instantiate<Roulette>("wheel_without_chances", &Stage::Instance().Root().FindAllBelow<Canvas>()[0]->GetNode());
+    int stoppedAt = -1;
+    wheel.Spin([&](const RoulettePieceData& piece) { stoppedAt = piece.index; });
+    EXPECT_EQ(wheel.GetSelectedIndex(), 0);
+    Play("wait 2");
+    EXPECT_EQ(stoppedAt, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/game_fixture.h"
 #include "game/patch_row.h"
+#include "lobby/store/packages.h"
 #include "lobby/store/store_shelves.h"
 
 namespace lobby {
@@ -76,6 +77,18 @@ TEST_F(StoreTest, AGemOfferTellsWhatItsPatchedRewardGives) {
     PatchRow<RewardData>(StoreData::Get(1001)->reward_list.at(0), [](RewardData& row) { row.amount = 1234; });
     Play("tap OnClickMenu(3)\ntap tabs#2\nwait 0.2\nexpect text gemAmount#1 1,234");
     Play("tap OnClickPurchase(1001)\nexpect saved /_gem == 1234");
+}
+
+TEST_F(StoreTest, ALimitFrameTakesItsColourFromTheTableByCodeOrName) {
+    LaunchHome(R"("_myAge": 1)");
+    PatchRow<StoreData>(1, [](StoreData& row) { row.etc = "teal"; });
+    Play("tap OnClickMenu(3)\nuntil scene Menu_StoreScene\nwait 0.2");
+    std::map<int, Color> colors;
+    for (BasePackage* card : Stage::Instance().Root().FindAllBelow<BasePackage>()) {
+        colors[*card->Index()] = card->GetNode().Find("limitFrame")->Get<Image>().color;
+    }
+    EXPECT_EQ(colors.at(1), ParseColor("#008080"));
+    EXPECT_EQ(colors.at(101), ParseColor("#61C98F"));
 }
 
 }  // namespace

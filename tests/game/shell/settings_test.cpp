@@ -21,6 +21,18 @@ TEST_F(Settings, TheMusicSwitchActsAtOnceFollowsTheSceneAndIsRemembered) {
     EXPECT_EQ(Music(), "bgm_shop");
 }
 
+TEST_F(Settings, TheStoreGivesBackTheMusicThatWasAskedForWhileItWasOff) {
+    driver.WriteRecord(R"({"_tutorialStep": 3, "_myAge": 1, "_gem": 0})");
+    Play("launch\nuntil scene 1.MainScene\ntap OnClickSetting\ntap bgmSwitchButton\ntap closeBtn");
+    Play(
+        "tap OnClickMenu(2)\nuntil scene Menu_InvenScene\ntap OnClickPull(1)\nuntil dialog AlertDialog\ntap "
+        "OnClickOkay");
+    Play("until scene Menu_StoreScene\ntap OnClickSetting\ntap bgmSwitchButton\ntap closeBtn");
+    EXPECT_EQ(Music(), "bgm_shop");
+    Play("tap backBtn\nuntil scene Menu_InvenScene");
+    EXPECT_EQ(Music(), "bgm_lobby");
+}
+
 TEST_F(Settings, AnEffectPlaysOnceAFrameOrOnceAClipAndNotWhenSwitchedOff) {
     LaunchHome();
     TSManager& sound = TSManager::Instance();

@@ -1,6 +1,7 @@
 #include "game/game_fixture.h"
 #include "model/tables/rows.h"
 #include "platform/core/strings.h"
+#include "platform/render/camera.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/files.h"
@@ -33,6 +34,23 @@ TEST_F(StartUp, ADamagedSaveIsNamedAndSurvivesEveryWayOfLeaving) {
     Play("back\nbackground\nresume\nclose\ntap OnClickOkay");
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(ReadFile(save), damaged);
+}
+
+// Frame by frame in real time, as on a phone, where the tables load in less time than the iris takes to open.
+TEST_F(StartUp, TheTitleIsSeenWholeBeforeTheIrisClosesOnIt) {
+    driver.WriteRecord(R"({"_tutorialStep": 3})");
+    Play("launch");
+    std::optional<float> widest;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            if (!IsScene("0.SplashScene")) return true;
+            const float openness = Camera::Instance().Openness();
+            if (openness == 0 || widest) widest = std::max(widest.value_or(0), openness);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+            return false;
+        },
+        10s));
+    EXPECT_EQ(widest, 1);
 }
 
 TEST_F(StartUp, MissingTablesAreNamed) {

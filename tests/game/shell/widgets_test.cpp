@@ -27,6 +27,20 @@ TEST_F(Widgets, ABoostAfterTheFirstTakesAWholeAd) {
     Play("ads watch\ntap boostBtn\nuntil event boost\nexpect record /_leftBoostTime == 300");
 }
 
+TEST_F(Widgets, TheLastQuestsGemsFlyBeforeTheBannerGoes) {
+    LaunchHome();
+    const int last = QuestDataList().back()->index;
+    Play("kill");
+    LaunchHome(fmt::format(
+        R"("_myAge": 1, "_quest": {{"_index": {}, "_count": 1000000, "_lastUpdateTime": "2026-03-04T15:00:00Z"}})",
+        last));
+    const int gems = User().GetGem();
+    Play("until shown questBanner\ntap OnClickClear\nexpect hidden OnClickClear\nexpect shown gemParticle");
+    EXPECT_GT(User().GetGem(), gems);
+    Play("until hidden questBanner\nexpect hidden gemParticle");
+    EXPECT_GT(driver.TimesPlayed("sfx_gem_move"), 0);
+}
+
 TEST_F(Widgets, ARewardCellPreviewsAnItemUnlessItsOwnerTakesTheTap) {
     LaunchHome();
     auto& cell = Instantiate<RewardItem>("reward_item", &Stage::Instance().Root().FindAllBelow<Canvas>()[0]->GetNode());

@@ -135,7 +135,8 @@ TEST_P(Casts, DoesWhatItsTextSays) {
     EXPECT_EQ(Battle().GetCost() - fish, cast.bringsFish ? std::max(1, static_cast<int>(Battle().GetCPS() * v)) : 0);
     EXPECT_EQ(Battle().GetCpsUpLeftTime(), cast.hurriesFish ? 20 : 0);
     ExpectSummons(cast.summons, std::size(own), v);
-    EXPECT_EQ(SoundsOf(cast.skill), cast.isScattered ? 1 + 20 : 1);
+    // The frenzy of fish is silent; the meteors ring as each one lands.
+    EXPECT_EQ(SoundsOf(cast.skill), cast.hurriesFish ? 0 : cast.isScattered ? 20 : 1);
     for (const Skill* object : Battle().GetNode().Parent()->FindAllBelow<Skill>()) EXPECT_FALSE(object->IsShown());
 }
 
