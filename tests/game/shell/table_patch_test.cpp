@@ -59,8 +59,14 @@ TEST_F(TablePatch, WhatAStartOrABattleCouldNotUseIsRefusedWholeAndTheLogSaysWhy)
         EXPECT_FALSE(VersionManager::IsPatchInUse());
     }
 
-    EXPECT_EQ(CardData::Get(1)->stat_2, STAT_TYPE::NONE);
     Play("tap OnClickBattle\nuntil scene 2.GameScene\nwait 2\nback\ntap OnClickOkay\nuntil scene 1.MainScene");
+    for (int start = 0; start < 2; ++start) {
+        Play("kill\nlaunch\nuntil scene 1.MainScene");
+        EXPECT_FALSE(VersionManager::IsPatchInUse());
+        EXPECT_EQ(CardData::Get(1)->stat_2, STAT_TYPE::NONE);
+        EXPECT_GT(UnitData::Get(0)->mvs, 0);
+        EXPECT_GT(RewardData::Get(1001)->amount, 0);
+    }
 }
 
 TEST_F(TablePatch, AStoredPatchThatNoLongerPlaysIsSwitchedOffAtTheNextStart) {
