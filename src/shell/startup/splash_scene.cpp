@@ -77,24 +77,22 @@ Task<bool> SplashScene::AwaitTables() {
 
 // The stats of the record are summed from the tables, so a patch can keep a record that loaded before from loading.
 Task<bool> SplashScene::LoadRecord() {
-    std::exception_ptr failure;
+    std::string reason;
+    std::filesystem::path file = SaveFile().Path();
     try {
         UserManager::Instance().LoadSaveFile();
         co_return true;
-    } catch (const std::exception&) {
-        failure = std::current_exception();
+    } catch (const FileError& error) {
+        reason = error.what();
+        file = error.Path();
+    } catch (const std::exception& error) {
+        reason = error.what();
     }
-    if (co_await PatchManager::Instance().FallBackToBuiltIn(MessageOf(failure))) {
+    if (co_await PatchManager::Instance().FallBackToBuiltIn(reason)) {
         co_return co_await AwaitTables() && co_await LoadRecord();
     }
-    LogError("The record did not load: {}", MessageOf(failure));
-    try {
-        std::rethrow_exception(failure);
-    } catch (const FileError& error) {
-        ShowFailure("Common/save_failed", error.Path());
-    } catch (const std::exception&) {
-        ShowFailure("Common/save_failed", SaveFile().Path());
-    }
+    LogError("The record did not load: {}", reason);
+    ShowFailure("Common/save_failed", file);
     co_return false;
 }
 
