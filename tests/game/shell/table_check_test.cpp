@@ -54,6 +54,7 @@ constexpr HostileCell CASES[]{
     // Rows that name rows.
     {"QuestData", 1, "reward_id", "999", "QuestData row 1: needs the RewardData row 999"},
     {"AgeData", 1, "units", "[0,1,999]", "TimeLineData row 1: needs the UnitData row 999"},
+    {"AgeData", 100001, "units", "[27,28,999]", "CANDY level 1: needs the UnitData row 999"},
     {"RewardData", 9000002, "item_id", "77", "RewardData row 9000002: needs the CardData row 77"},
     // Sprites, templates, texts and sounds.
     {"AgeData", 1, "base_key", "base_99", "TimeLineData row 1: \"base_99\" is no asset"},
