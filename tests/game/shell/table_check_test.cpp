@@ -46,8 +46,11 @@ constexpr HostileCell CASES[]{
     {"StatData", 81, "value", "-0.5", "StatData row 81: has a value of -0.5 outside 0 to 10"},
     {"StatData", 1, "value", "1e30", "StatData row 1: has a value of 1e+30 outside 0 to 10"},
     {"ResearchData", 1, "stat_right", "ATK", "ResearchData row 1: names ATK twice"},
+    {"CardData", 1, "stat_2", "MVS", "CardData row 1: lacks levels of MVS"},
     // Time lines, ages and what a battle loads by their keys.
     {"TimeLineData", 3, "index", "4", "TimeLineData row 4: is not numbered within 1 to 3"},
+    {"TimeLineData", 1, "ages", "[1,2,3,4,5]", "TimeLineData row 1: has 5 ages, not 6"},
+    {"AgeData", 1, "units", "[0,1]", "TimeLineData row 1: has not three units"},
     {"AgeData", 3001, "map_key", "map_boss", "STORY level 1: the map key \"map_boss\" does not end in \"_\" and a"},
     {"AgeData", 1, "wave_key", "../waves/wave_1", "the wave key \"../waves/wave_1\" is no plain file name"},
     {"AgeData", 1, "wave_key", "wave_99", "TimeLineData row 1: \"wave_99\" is no asset"},
@@ -56,6 +59,7 @@ constexpr HostileCell CASES[]{
     {"AgeData", 1, "units", "[0,1,999]", "TimeLineData row 1: needs the UnitData row 999"},
     {"AgeData", 100001, "units", "[27,28,999]", "CANDY level 1: needs the UnitData row 999"},
     {"RewardData", 9000002, "item_id", "77", "RewardData row 9000002: needs the CardData row 77"},
+    {"RewardData", 9000101, "index", "9000102", "roulette: needs the RewardData row 9000101"},
     // Sprites, templates, texts and sounds.
     {"AgeData", 1, "base_key", "base_99", "TimeLineData row 1: \"base_99\" is no asset"},
     {"UnitData", 0, "effect_key", "hit_none", "UnitData row 0: \"hit_none\" is no asset"},
