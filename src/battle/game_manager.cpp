@@ -7,10 +7,10 @@
 #include "battle/screen/ui_manager.h"
 #include "model/record/events.h"
 #include "model/record/user_manager.h"
+#include "model/rules/battle_keys.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/stage.h"
-#include "platform/storage/asset_folder.h"
 #include "platform/storage/files.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/sound/ts_manager.h"
@@ -21,12 +21,6 @@ namespace {
 
 constexpr float MAP_SCALE = 2.085f;
 constexpr float BOOSTED_TIME_SCALE = 1.75f;
-
-std::string MusicOf(DUNGEON_TYPE kind, const AgeData& enemyAge) {
-    if (kind == DUNGEON_TYPE::DEFAULT) return "bgm_map_" + enemyAge.bgm_key;
-    if (kind != DUNGEON_TYPE::STORY) return "bgm_map_" + ToLower(EnumName(kind));
-    return fmt::format("bgm_map_{}", std::stoi(enemyAge.map_key.substr(enemyAge.map_key.rfind('_') + 1)));
-}
 
 }  // namespace
 
@@ -61,8 +55,10 @@ Task<> GameManager::PrepareGame() {
     const DUNGEON_TYPE kind = BattleKind();
     _myAgeData = OwnAge(kind);
     _enemyAgeData = EnemyAge(kind);
-    RunGuarded([&] { LoadWaves(kind); });
-    TSManager::Instance().PlayBgm(MusicOf(kind, _enemyAgeData), 0, true);
+    const int dungeonAge = kind == DUNGEON_TYPE::DEFAULT ? 0 : User().GetMyDungeonAge(kind);
+    const Utils::BattleKeys keys = Utils::GetBattleKeys(kind, _enemyAgeData, dungeonAge);
+    RunGuarded([&] { _waveData = WaveData::Parse(ReadFile(keys.wavePath)); });
+    TSManager::Instance().PlayBgm(keys.music, 0, true);
 
     Node& map = Instantiate(_enemyAgeData.map_key);
     map.position = {};
@@ -77,14 +73,6 @@ Task<> GameManager::PrepareGame() {
     UIManager::Instance().UpdateCostUI();
     SendBattleEvents("start", kind);
     co_return;
-}
-
-void GameManager::LoadWaves(DUNGEON_TYPE kind) {
-    std::string key = _enemyAgeData.wave_key;
-    if (kind != DUNGEON_TYPE::DEFAULT) key = Replace(key, "{index}", std::to_string(User().GetMyDungeonAge(kind)));
-    // The key comes from a table, which a patch can replace.
-    if (!IsPlainFileName(key)) throw std::invalid_argument("the wave key is no plain file name");
-    _waveData = WaveData::Parse(ReadFile(AssetFolder::Path() / "waves" / (key + ".csv")));
 }
 
 void GameManager::SetBase() {

@@ -90,7 +90,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadWaves(DUNGEON_TYPE kind);
     void SetUpBase(Base& base, const AgeData& age, bool isEnemy);
     void AccrueCost(float elapsed);
     Task<> SpawnWave(WaveInfo wave);

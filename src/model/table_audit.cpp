@@ -6,9 +6,12 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "model/constants.h"
+#include "model/rules/battle_keys.h"
 #include "model/rules/dungeons.h"
 #include "model/rules/rewards.h"
 #include "model/rules/skills.h"
@@ -18,7 +21,6 @@
 #include "model/text/asset_keys.h"
 #include "platform/core/strings.h"
 #include "platform/core/type_name.h"
-#include "platform/storage/asset_folder.h"
 #include "platform/storage/files.h"
 
 namespace model {
@@ -26,6 +28,14 @@ namespace model {
 namespace {
 
 constexpr const char* NOTHING = "N";
+
+// Bounds around the built-in values, with room for balance but none for a slip of the hand. docs/content.md lists
+// them, with the built-in values that they were drawn from.
+constexpr float MAX_STAT_VALUE = 10.0f;
+constexpr float MAX_SKILL_VALUE = 100.0f;
+constexpr float MAX_SKILL_LEVEL_UP = 1.0f;
+// Five times this, a dungeon's top level, is still far within what the record counts.
+constexpr int MAX_REWARD_AMOUNT = 10'000'000;
 
 // A refusal that FirstFault makes, which no row is to catch.
 class Refusal : public TableError {
@@ -53,6 +63,7 @@ public:
         Each(&TableWalk::Reward);
         Each(&TableWalk::Product);
         Each(&TableWalk::Stat);
+        Guarded("StatData", [&] { StatLevels(); });
         for (const DUNGEON_TYPE type : {DUNGEON_TYPE::CANDY, DUNGEON_TYPE::BOSS, DUNGEON_TYPE::STORY}) {
             Guarded(EnumName(type), [&] { Dungeon(type); });
         }
@@ -109,14 +120,24 @@ private:
         if (!Row::Find(index)) Fault(fmt::format("needs the {} row {}", TypeName(typeid(Row)), index));
     }
 
+    // NaN was refused on the way in.
+    void Within(float value, float low, float high, const char* field) {
+        if (value < low || value > high) Fault(fmt::format("has a {} of {} outside {} to {}", field, value, low, high));
+    }
+
     void TimeLine(const TimeLineData& timeLine) {
+        // The ages are looked up by time line + 1.
+        const int count = static_cast<int>(TimeLineDataList().size());
+        if (timeLine.index < 1 || timeLine.index > count) {
+            Fault(fmt::format("is not numbered within 1 to {}, the number of time lines", count));
+        }
         if (timeLine.ages.size() != Const::ENEMY_AGE_MAX_COUNT) {
             Fault(fmt::format("has {} ages, not {}", timeLine.ages.size(), Const::ENEMY_AGE_MAX_COUNT));
         }
         for (const int index : timeLine.ages) {
             const AgeData& age = *AgeData::Get(index);
             OwnSide(age);
-            EnemySide(age, age.wave_key, age.bgm_key);
+            EnemySide(age, Utils::GetBattleKeys(DUNGEON_TYPE::DEFAULT, age, 0));
             Need(AssetKind::Sprite, fmt::format("age_{}", index));
             Need(AssetKind::Sprite, fmt::format("planet_age_{}", index));
             Need(AssetKind::Term, fmt::format("Name/an_{}", index));
@@ -129,10 +150,7 @@ private:
             const int timeLine = Utils::GetDungeonTimeLineOf(type, level);
             OwnSide(*AgeData::Get(Utils::GetMyDungeonIndex(type, timeLine)));
             const AgeData& enemy = *AgeData::Get(Utils::GetEnemyDungeonIndex(type, timeLine));
-            const std::string waves =
-                Replace(enemy.wave_key, "{index}", std::to_string(Utils::GetDungeonAgeOf(type, level)));
-            EnemySide(enemy, waves,
-                      type == DUNGEON_TYPE::STORY ? enemy.map_key.substr(enemy.map_key.rfind('_') + 1) : Lower(type));
+            EnemySide(enemy, Utils::GetBattleKeys(type, enemy, Utils::GetDungeonAgeOf(type, level)));
         }
         Reward(Utils::GetDungeonRewardTemplate(type));
         for (const char* category : {"Name", "Desc"}) {
@@ -146,14 +164,13 @@ private:
         for (const int unit : age.units) NeedRow<UnitData>(unit);
     }
 
-    void EnemySide(const AgeData& age, const std::string& waveKey, const std::string& music) {
+    void EnemySide(const AgeData& age, const Utils::BattleKeys& keys) {
         Need(AssetKind::Template, age.map_key);
-        Need(AssetKind::Sound, "bgm_map_" + music);
-        if (!IsPlainFileName(waveKey)) return Fault("the wave key is no plain file name");
+        Need(AssetKind::Sound, keys.music);
         // The dungeons' levels come back to the same few armies.
-        if (!_walkedArmies.emplace(waveKey, age.index).second) return;
-        Need(AssetKind::Waves, waveKey);
-        const WaveData waves = WaveData::Parse(ReadFile(AssetFolder::Path() / "waves" / (waveKey + ".csv")));
+        if (!_walkedArmies.emplace(keys.waveKey, age.index).second) return;
+        Need(AssetKind::Waves, keys.waveKey);
+        const WaveData waves = WaveData::Parse(ReadFile(keys.wavePath));
         Require(waves.GetEnemyCount() > 0, "its waves send no foe");
         for (int i = 0; i < waves.GetWaveCount(); ++i) NeedRow<UnitData>(age.units.at(waves.GetWave(i).UnitIdx));
     }
@@ -206,8 +223,14 @@ private:
     }
 
     void Skill(const SkillData& skill) {
-        Require(skill.range >= 0 && skill.value >= 0 && skill.lv_up_value >= 0, "has a negative range or value");
-        if (skill.effect_key != NOTHING) Need(AssetKind::Template, skill.effect_key);
+        Require(skill.range >= 0, "has a negative range");
+        Within(skill.value, 0, MAX_SKILL_VALUE, "value");
+        Within(skill.lv_up_value, 0, MAX_SKILL_LEVEL_UP, "lv_up_value");
+        // A debuff of 1 would take all of a stat away, its hit points too.
+        if (skill.type == SKILL_TYPE::DEBUFF && !(Utils::GetSkillOption(skill, Const::UPGRADE_MAX_LV) < 1)) {
+            Fault("weakens by all or more at the top level");
+        }
+        if (skill.effect_key != NOTHING) Need(AssetKind::SkillEffect, skill.effect_key);
         if (skill.rarity == RARITY::NONE) return;
         Need(AssetKind::Sprite, fmt::format("s_{}", skill.index));
         for (const char* category : {"Name", "Desc"}) {
@@ -230,8 +253,11 @@ private:
     }
 
     void Research(const ResearchData& tier) {
+        std::set<STAT_TYPE> named;
         for (const STAT_TYPE stat : {tier.stat_left, tier.stat_center, tier.stat_right}) {
             if (stat == STAT_TYPE::NONE) continue;
+            // As with a card: the branches would add up into one bonus.
+            if (!named.insert(stat).second) Fault(fmt::format("names {} twice", EnumName(stat)));
             StatTexts(stat);
             Need(AssetKind::Sprite, "r_" + Lower(stat));
             const int maxLevel = Utils::GetResearchMaxLevel(stat);
@@ -247,7 +273,10 @@ private:
     }
 
     void Reward(const RewardData& reward) {
-        Require(reward.amount >= 0, "grants a negative amount");
+        // Nothing is no reward: "-1 copies" would be shown.
+        if (reward.amount < 1 || reward.amount > MAX_REWARD_AMOUNT) {
+            Fault(fmt::format("grants an amount of {} outside 1 to {}", reward.amount, MAX_REWARD_AMOUNT));
+        }
         if (reward.item_type == ITEM_TYPE::CARD) NeedRow<CardData>(Utils::ItemIndexOf(reward));
         if (reward.item_type == ITEM_TYPE::SKILL) NeedRow<SkillData>(Utils::ItemIndexOf(reward));
         if (reward.item_type == ITEM_TYPE::EQUIPMENT) NeedRow<EquipmentData>(Utils::ItemIndexOf(reward));
@@ -260,6 +289,9 @@ private:
         Need(AssetKind::Term, fmt::format("Store/p_{}", product.index));
         Need(AssetKind::Template, fmt::format("package_{}", product.index));
         for (const int reward : product.reward_list) NeedRow<RewardData>(reward);
+        if (product.category == Const::PACKAGE_NORMAL) {
+            Need(AssetKind::PackageRewards, std::to_string(product.reward_list.size()));
+        }
         const bool renews = product.reset_type != RESET_TYPE::NONE && product.reset_type != RESET_TYPE::NEVER;
         // Limits count all purchases ever, so a higher one would not renew in full.
         Require(!renews || product.purchase_limit == 1, "renews, but has a limit other than 1");
@@ -267,6 +299,27 @@ private:
 
     void Stat(const StatData& row) {
         Require(row.level >= 1 && row.level <= Const::UPGRADE_MAX_LV, "has a level outside 1 to 20");
+        // A negative bonus would take coins away with every win.
+        Within(row.value, 0, MAX_STAT_VALUE, "value");
+        if (!_statLevels[{row.category, row.rarity, row.stat_type}].insert(row.level).second) {
+            Fault(
+                fmt::format("is a second level {} of {} {}", row.level, EnumName(row.rarity), EnumName(row.stat_type)));
+        }
+    }
+
+    // An item's bonus climbs through every level to 20, a research branch's through as many as it has.
+    void StatLevels() {
+        for (const auto& [kind, levels] : _statLevels) {
+            const auto& [category, rarity, stat] = kind;
+            const int top =
+                category == STAT_CATEGORY::DEFAULT ? Const::UPGRADE_MAX_LV : static_cast<int>(levels.size());
+            for (int level = 1; level <= top; ++level) {
+                if (!levels.contains(level)) {
+                    Fault(fmt::format("lacks level {} of {} {} {}", level, EnumName(category), EnumName(rarity),
+                                      EnumName(stat)));
+                }
+            }
+        }
     }
 
     void Summons() {
@@ -291,6 +344,7 @@ private:
     std::string _where;
     std::set<std::string> _unitWeapons;
     std::set<std::pair<std::string, int>> _walkedArmies;
+    std::map<std::tuple<STAT_CATEGORY, RARITY, STAT_TYPE>, std::set<int>> _statLevels;
 };
 
 // Stops at the first fault, which is all that a refusal needs to say.
@@ -299,7 +353,11 @@ public:
     explicit FirstFault(const AssetLookup& hasAsset) : _hasAsset(hasAsset) {}
 
     void Need(AssetKind kind, const std::string& key, const std::string& where) override {
-        if (!_hasAsset(kind, key)) Fault(where, fmt::format("\"{}\" is no asset of the game", key));
+        if (_hasAsset(kind, key)) return;
+        if (kind == AssetKind::SkillEffect) Fault(where, fmt::format("\"{}\" is no template of a skill", key));
+        if (kind == AssetKind::PackageRewards)
+            Fault(where, fmt::format("lists {} rewards, more than a package shows", key));
+        Fault(where, fmt::format("\"{}\" is no asset of the game", key));
     }
     void Fault(const std::string& where, const std::string& what) override {
         throw Refusal(fmt::format("{}: {}", where, what));

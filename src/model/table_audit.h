@@ -6,8 +6,9 @@
 
 namespace model {
 
-// The kinds of asset that table rows name by key.
-enum class AssetKind { Sprite, Template, Term, Sound, Waves };
+// The kinds of asset that table rows name by key. A SkillEffect is a template with a skill at its root;
+// PackageRewards asks whether the store's package card has room for as many rewards as the key says.
+enum class AssetKind { Sprite, Template, Term, Sound, Waves, SkillEffect, PackageRewards };
 
 // What a walk over the tables finds. `where` names the row, as "CardData row 7".
 class TableAuditor {
@@ -21,8 +22,9 @@ public:
     virtual void Fault(const std::string& where, const std::string& what) = 0;
 };
 
-// Walks the tables in use as the game reads them: every table has rows, every number is within its range, every row
-// that a row names is there, every item's bonuses add up at every level, and every key that the game builds from a
+// Walks the tables in use as the game reads them: every table has rows, every number is within its range (the
+// ranges of docs/content.md), every row that a row names is there, time lines are numbered 1 to N, each kind of bonus
+// has each of its levels once, every item's bonuses add up at every level, and every key that the game builds from a
 // row is passed to Need. A row that throws on the way is one Fault, and the walk goes on.
 void WalkTables(TableAuditor& auditor);
 

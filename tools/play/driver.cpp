@@ -82,8 +82,9 @@ void Driver::PublishPatch(const std::string& document) {
     const auto inRealTime = [this](const std::function<bool()>& condition) {
         return WaitUntil([&] { return std::this_thread::sleep_for(1ms), condition(); }, 600s);
     };
-    // The game takes the first version that it hears of for the one it has.
-    if (!inRealTime([&] { return _patches->Polls() > 0; })) throw Failure("the game never read the remote document");
+    // The game takes the first version that it hears of in a run for the one it has.
+    if (!inRealTime([&] { return _patches->Polls() > _pollsBeforeLaunch; }))
+        throw Failure("the game never read the remote document");
     const std::string version = _patches->Publish(document);
     const auto isDone = [&] {
         const shell::PatchManager& patches = shell::PatchManager::Instance();
@@ -101,6 +102,7 @@ void Driver::SetStorage(int errorCode) {
 
 void Driver::Launch() {
     if (IsRunning()) throw Failure("the game is running already");
+    if (_patches) _pollsBeforeLaunch = _patches->Polls();
     _game = std::make_unique<app::Game>(Setup());
     Screen::Instance().size = CanvasSizeFor(windowSize);
     SetAds(_ads);

@@ -97,6 +97,8 @@ private:
     AdBehaviour _ads = AdBehaviour::Watch;
     PurchaseBehaviour _purchases = PurchaseBehaviour::Ok;
     std::unique_ptr<PatchSite> _patches;
+    // How often the site had been polled when the game last started.
+    int _pollsBeforeLaunch = 0;
     std::optional<WriteFault> _storageFault;
     std::set<std::string> _events;
     std::map<std::string, int> _sounds;

@@ -14,11 +14,20 @@ RowList<SkillData> GetSkillList() {
     return skills;
 }
 
+namespace {
+
+float LevelPart(const SkillData& data, int level) {
+    return data.value * (data.lv_up_value * (level - 1) * powf(1.02f, level - 2));
+}
+
+}  // namespace
+
 float GetSkillOption(const SkillData& data) { return data.value + GetSkillOptionNextValue(data, false); }
 
+float GetSkillOption(const SkillData& data, int level) { return data.value + LevelPart(data, level); }
+
 float GetSkillOptionNextValue(const SkillData& data, bool isNextLv) {
-    const int level = std::min(LevelOf(User().GetSkill(data.index)) + (isNextLv ? 1 : 0), Const::UPGRADE_MAX_LV);
-    return data.value * (data.lv_up_value * (level - 1) * powf(1.02f, level - 2));
+    return LevelPart(data, std::min(LevelOf(User().GetSkill(data.index)) + (isNextLv ? 1 : 0), Const::UPGRADE_MAX_LV));
 }
 
 }  // namespace model::Utils

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/core/singleton.h"
@@ -17,6 +18,17 @@ public:
     void Add() {
         (_makers.emplace(TypeName(typeid(Types)), Make<Types>), ...);
     }
+    // The same, as members of a family that what does not know the types can ask about, as a check does of skills.
+    template <class... Types>
+    void AddTo(const std::string& family) {
+        Add<Types...>();
+        (_families[family].insert(TypeName(typeid(Types))), ...);
+    }
+
+    bool IsOf(const std::string& family, const std::string& name) const {
+        const auto members = _families.find(family);
+        return members != _families.end() && members->second.contains(name);
+    }
 
     // Null for an unknown name.
     std::unique_ptr<Component> Create(const std::string& name) const {
@@ -31,6 +43,7 @@ private:
     }
 
     std::map<std::string, std::unique_ptr<Component> (*)()> _makers;
+    std::map<std::string, std::set<std::string>> _families;
 };
 
 }  // namespace platform

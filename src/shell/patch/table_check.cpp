@@ -1,13 +1,43 @@
 #include "shell/patch/table_check.h"
 
+#include <algorithm>
+
 #include "platform/assets/blueprints.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/terms.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/component_types.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/files.h"
 
 namespace shell {
+
+namespace {
+
+// The store's card of a package, as its scene names it.
+constexpr const char* PACKAGE_CARD = "package_card";
+
+bool HoldsSkill(const std::string& key) {
+    if (!Blueprints::Instance().HasTemplate(key)) return false;
+    return std::ranges::any_of(Blueprints::Instance().Template(key).components,
+                               [](const ComponentBlueprint& component) {
+                                   return ComponentTypes::Instance().IsOf(SKILL_COMPONENTS, component.type);
+                               });
+}
+
+int CountNamed(const Blueprint& blueprint, std::string_view name) {
+    const Attribute* own = blueprint.attributes.Find("name");
+    int count = own && own->value == name ? 1 : 0;
+    for (const Blueprint& child : blueprint.children) count += CountNamed(child, name);
+    return count;
+}
+
+bool HasRoomForRewards(const std::string& count) {
+    return Blueprints::Instance().HasTemplate(PACKAGE_CARD) &&
+           std::stoi(count) <= CountNamed(Blueprints::Instance().Template(PACKAGE_CARD), "rewards");
+}
+
+}  // namespace
 
 bool HasGameAsset(AssetKind kind, const std::string& key) {
     switch (kind) {
@@ -18,6 +48,8 @@ bool HasGameAsset(AssetKind kind, const std::string& key) {
         case AssetKind::Waves:
             return IsPlainFileName(key) &&
                    std::filesystem::is_regular_file(AssetFolder::Path() / "waves" / (key + ".csv"));
+        case AssetKind::SkillEffect: return HoldsSkill(key);
+        case AssetKind::PackageRewards: return HasRoomForRewards(key);
     }
     return false;
 }

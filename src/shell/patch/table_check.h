@@ -8,7 +8,10 @@
 
 namespace shell {
 
-// Whether the running game has this sprite, template, text, sound or wave list.
+// The family of components, in ComponentTypes, that a skill's effect template must hold at its root.
+inline constexpr const char* SKILL_COMPONENTS = "skill";
+
+// Whether the running game has this sprite, template, text, sound or wave list, or has room for it.
 bool HasGameAsset(AssetKind kind, const std::string& key);
 
 // Throws TableError, naming the row, at the first thing in this plain table document that the game could not start or

@@ -45,7 +45,8 @@ TEST_F(TablePatch, WhatAStartOrABattleCouldNotUseIsRefusedWholeAndTheLogSaysWhy)
         {Edited([](Document& sheets) { sheets.at("UnitData").erase("effect_key:string"); }), "UnitData row 0:"},
         {play::BuiltInTablesWith("UnitData", 0, "mvs", "0"), "UnitData row 0:"},
         {play::BuiltInTablesWith("UnitData", 3, "mvs", "-2.5"), "UnitData row 3:"},
-        {play::BuiltInTablesWith("RewardData", 1001, "amount", "-1005000"), "RewardData row 1001: grants a negative"},
+        {play::BuiltInTablesWith("RewardData", 1001, "amount", "-1005000"),
+         "RewardData row 1001: grants an amount of -1005000"},
     };
     LaunchServed();
     for (const auto& [document, why] : cases) {
