@@ -3,8 +3,11 @@
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input.h"
 #include "platform/ui/text.h"
+#include "shell/etc_manager.h"
+#include "shell/scene_stack.h"
 
 namespace {
 
@@ -87,7 +90,8 @@ protected:
         return node.name.empty() ? "\"" + play::TextOf(node).value_or("") + "\"" : node.name;
     }
 
-    // The texts and buttons in play that the notice hides: those below a shade that takes the whole screen are not.
+    // The texts, bars and buttons in play that the notice hides: those below a shade that takes the whole screen are
+    // not.
     static std::vector<std::string> Hidden() {
         Node& panel = *play::FindShown("savePanel");
         const Rect notice = CanvasRectOf(panel);
@@ -95,10 +99,9 @@ protected:
         const std::function<void(Node&)> visit = [&](Node& node) {
             if (!node.IsActiveSelf() || node.FindAbove<SaveNotice>()) return;
             if (CoversTheScreen(node)) hidden.clear();
-            const Text* text = node.Find<Text>();
-            const bool isRead = text && !play::TextOf(node).value_or("").empty();
-            if ((isRead || node.Find<Button>()) && Overlap(notice, CanvasRectOf(node)))
-                hidden.push_back(Describe(node));
+            const bool isRead = node.Find<Text>() && !play::TextOf(node).value_or("").empty();
+            const bool isInPlay = isRead || node.Find<Button>() || node.Find<ProgressBar>();
+            if (isInPlay && Overlap(notice, CanvasRectOf(node))) hidden.push_back(Describe(node));
             for (const auto& child : node.Children()) visit(*child);
         };
         visit(Stage::Instance().Root());
@@ -134,7 +137,17 @@ TEST_F(SaveNoticePlace, HidesNothingThatIsReadOrPressedAndTakesThePressesOnIt) {
         const Blocker* target = Input::Instance().TargetAt(CanvasRectOf(panel).Center());
         EXPECT_TRUE(target && target->GetNode().IsAtOrBelow(panel)) << "a press on it goes through";
     }
-    Play("tap OnClickExit\nuntil scene 1.MainScene\nstorage ok\nuntil hidden savePanel\nwait 0.1");
+    Play("tap OnClickExit\nuntil scene 1.MainScene");
+    // The dungeons' battles have counters of their own.
+    for (const DUNGEON_TYPE dungeon : {DUNGEON_TYPE::CANDY, DUNGEON_TYPE::BOSS, DUNGEON_TYPE::STORY}) {
+        SCOPED_TRACE(EnumName(dungeon));
+        EtcManager::Instance().MoveGameScene(dungeon);
+        Play("until scene 2.GameScene\nwait 4\nexpect shown savePanel");
+        EXPECT_THAT(Hidden(), testing::IsEmpty());
+        LoadScene(MAIN_SCENE);
+        Play("until scene 1.MainScene");
+    }
+    Play("storage ok\nuntil hidden savePanel\nwait 0.1");
     EXPECT_EQ(CanvasRectOf(*play::FindShown("leftArr")), arrow) << "the room goes with the notice";
 }
 
