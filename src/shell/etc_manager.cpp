@@ -23,6 +23,12 @@ constexpr auto SHORTEST_TIME_AWAY = 30min;
 
 bool HasRecord() { return UserManager::Instance().HasUserData(); }
 
+// It promises only a save that the game can make: none without a record, and none while the last save failed.
+std::string QuitQuestion() {
+    if (!HasRecord()) return Localize("Common/exit_game_no_record");
+    return Localize(UserManager::Instance().GetSaveProblem() ? "Common/exit_game_unsaved" : "Common/exit_game");
+}
+
 // A failed save is logged and shown, and must not keep the game from pausing or quitting. Whether nothing is lost.
 bool SaveIfLoaded() {
     bool isSaved = !HasRecord();
@@ -70,8 +76,8 @@ void EtcManager::AskToQuit() {
     if (_quitDialog && !_quitDialog->IsClosed()) return;
     // The question would be hidden under an ad.
     if (AdCard::HasInstance()) AdCard::Instance().OnClickCloseAd();
-    _quitDialog = ShowAlertDialog(
-        Localize("Common/exit_game"), false, [this] { OnClickQuit(); }, [this] { _isApplicationQuit = false; });
+    _quitDialog =
+        ShowAlertDialog(QuitQuestion(), false, [this] { OnClickQuit(); }, [this] { _isApplicationQuit = false; });
     // Start-up moves on under it.
     if (IsScene(SPLASH_SCENE)) Stage::Instance().Keep(_quitDialog->GetNode());
 }

@@ -4,6 +4,7 @@
 #include "platform/anim/tween.h"
 #include "platform/core/terms.h"
 #include "platform/scene/stage.h"
+#include "shell/notice_room.h"
 
 namespace shell {
 
@@ -16,13 +17,28 @@ std::string SaveProblemText(SAVE_PROBLEM problem) {
     return Localize("Common/write_failed");
 }
 
-void SaveNotice::Awake() { IsInstance() ? Stage::Instance().Keep(GetNode()) : GetNode().Destroy(); }
+void SaveNotice::Awake() {
+    IsInstance() ? Stage::Instance().Keep(GetNode()) : GetNode().Destroy();
+    _ownPosition = savePanel->position;
+}
 
 // Polled, so that a save from anywhere, the developer panel's included, shows at once.
 void SaveNotice::Update() {
     const std::optional<SAVE_PROBLEM> problem = UserManager::Instance().GetSaveProblem();
     if (problem != _shown) Show(problem);
     if (problem && !_isRetrying) RetryLater();
+}
+
+// After the scene's own steps, so that it follows a spot that moved in this frame.
+void SaveNotice::LateUpdate() {
+    if (!_shown) return;
+    const NoticeSpot* spot = NoticeSpot::Current();
+    if (!spot) {
+        savePanel->position = _ownPosition;
+        return;
+    }
+    const Node& place = spot->GetNode();
+    savePanel->SetWorldPosition(place.WorldTransform() * place.LocalRect().Center());
 }
 
 void SaveNotice::Show(std::optional<SAVE_PROBLEM> problem) {

@@ -13,15 +13,19 @@ std::string SaveProblemText(SAVE_PROBLEM problem);
 
 // Tells the player, over every scene, that the progress could not be saved and why, for as long as the last save
 // failed; meanwhile it tries again after a short wait, and once more after each failure. The start-up scene makes it,
-// and it is kept from then on. It takes no press: the game plays on under it.
+// and it is kept from then on. It sits where the scene's NoticeSpot is, or else below the top bar, where the scenes'
+// NoticeRooms make room for it; it takes the presses that land on it.
 class SaveNotice : public Component, public Singleton<SaveNotice> {
 public:
     static constexpr Seconds RETRY_WAIT = 10s;
+
+    bool IsNoticeShown() const { return _shown.has_value(); }
 
 protected:
     void Bind(Binder& binder) override { BIND(savePanel, saveReason); }
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void Show(std::optional<SAVE_PROBLEM> problem);
@@ -32,6 +36,8 @@ private:
 
     std::optional<SAVE_PROBLEM> _shown;
     bool _isRetrying = false;
+    // Its own place, below the top bar.
+    Vec2 _ownPosition{};
 };
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include "shell/items/item_info_dialogs.h"
 #include "shell/items/reward_item.h"
 #include "shell/items/skill_slot.h"
+#include "shell/notice_room.h"
 #include "shell/save_notice.h"
 #include "shell/settings/cheat_dialog.h"
 #include "shell/settings/setting_dialog.h"
@@ -28,7 +29,7 @@ namespace app {
 
 void AddShellComponents(platform::ComponentTypes& types) {
     using namespace shell;
-    types.Add<SplashScene, EtcManager, SaveNotice, TouchEffect, AdCard, PurchaseSheet>();
+    types.Add<SplashScene, EtcManager, SaveNotice, NoticeSpot, NoticeRoom, TouchEffect, AdCard, PurchaseSheet>();
     types.Add<BaseDialog, AlertDialog, ItemAlertDialog, OfflineRewardDialog, SettingDialog, CheatDialog>();
     types.Add<DefaultButton, SwitchButton, Tab, TabBtn, BackBtn, AgeIcon, AnimEvent, TextFitter, Tutorial>();
     types.Add<TopUI, QuestBanner, BoostButton, PurchaseButton>();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "lobby/roulette/spin_limits.h"
+#include "platform/core/log.h"
 #include "platform/core/number_format.h"
 #include "platform/core/terms.h"
 #include "shell/ads/ad_manager.h"
@@ -83,11 +84,15 @@ Task<> RouletteDialog::GoSpin(bool isAd) {
     if (hasBonus) ShowBonusProgress(0);
 }
 
-// Quietly: an error ends this refresh alone, and the next one, a second later, tries again.
+// An error ends this refresh alone, and the next one, a second later, tries again. The log tells of each error once,
+// not once a second.
 void RouletteDialog::RefreshBtn() {
     try {
         ShowSpinButtons();
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+    } catch (const std::exception& error) {
+        if (error.what() == _refreshError) return;
+        _refreshError = error.what();
+        LogError("the wheel's buttons could not be refreshed: {}", _refreshError);
     }
 }
 

@@ -38,6 +38,9 @@ private:
     std::vector<Ref<Node>> bonusProgress;
     Ref<Image> bonusIcon;
     Ref<Text> bonusAmount;
+
+    // The last error that a refresh logged.
+    std::string _refreshError;
 };
 
 }  // namespace lobby

@@ -7,7 +7,6 @@
 #include "model/record/user_manager.h"
 #include "model/rules/purchases.h"
 #include "platform/core/log.h"
-#include "platform/core/strings.h"
 #include "platform/core/terms.h"
 #include "platform/services/purchases.h"
 #include "shell/ads/ad_manager.h"
@@ -121,9 +120,9 @@ void Menu_StoreScene::ShowPurchase(const RowPtr<StoreData>& data) {
     }
     CheckPackageRedDot();
 
-    const std::string text = Localize("MainScene/st_6", {{"name", RemoveTags(GetPackageName(*data))}});
     OpenDialog<AlertDialog>(purchaseDontDialogPrefab, DIALOG_TYPE::NOTICE)
-        .SetContent(text, true, WhileAlive(this, [this, data] { ShowGemParticle(*data); }));
+        .SetContent(PurchaseDoneText(GetPackageName(*data)), true,
+                    WhileAlive(this, [this, data] { ShowGemParticle(*data); }));
 }
 
 void Menu_StoreScene::ShowGemParticle(const StoreData& data) {

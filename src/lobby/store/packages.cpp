@@ -8,6 +8,7 @@
 #include "model/rules/purchases.h"
 #include "model/text/item_text.h"
 #include "platform/core/number_format.h"
+#include "platform/core/strings.h"
 #include "platform/core/terms.h"
 #include "platform/scene/stage.h"
 
@@ -25,6 +26,10 @@ const Look& LookOf(int storeIndex, const std::vector<Look>& looks) {
 }  // namespace
 
 std::string GetPackageName(const StoreData& data) { return Localize(fmt::format("Store/p_{}", data.index)); }
+
+std::string PurchaseDoneText(std::string_view packageName) {
+    return Localize("MainScene/st_6", {{"name", RemoveTags(packageName)}});
+}
 
 void BasePackage::Bind(Binder& binder) {
     BIND(title, mainImageFrame, purchaseButton);

@@ -74,5 +74,7 @@ private:
 
 // "No More Ads", as the card's title has it.
 std::string GetPackageName(const StoreData& data);
+// What the alert after a purchase says: the name in plain letters, whatever tags it carries, in the alert's own colour.
+std::string PurchaseDoneText(std::string_view packageName);
 
 }  // namespace lobby

@@ -7,6 +7,8 @@
 namespace platform {
 namespace {
 
+// The usual overshoot: the way goes about a tenth past its end, or before its start, and back. glm's one-argument
+// forms use this same value; it is written here so that the curve does not hang on a default that is not ours.
 constexpr float BACK_OVERSHOOT = 1.70158f;
 
 }  // namespace
@@ -23,7 +25,6 @@ float Eased(Ease ease, float time) {
         case Ease::OutQuad: return glm::quadraticEaseOut(time);
         case Ease::OutCubic: return glm::cubicEaseOut(time);
         case Ease::InOutSine: return glm::sineEaseInOut(time);
-        // The usual overshoot, a tenth of the way, and not the third that the plain forms give.
         case Ease::InBack: return glm::backEaseIn(time, BACK_OVERSHOOT);
         case Ease::OutBack: return glm::backEaseOut(time, BACK_OVERSHOOT);
         case Ease::OutBounce: return glm::bounceEaseOut(time);

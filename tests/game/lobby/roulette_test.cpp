@@ -6,6 +6,7 @@
 #include "lobby/roulette/roulette_dialog.h"
 #include "platform/assets/blueprints.h"
 #include "platform/assets/markup.h"
+#include "platform/core/strings.h"
 #include "platform/ui/canvas.h"
 #include "shell/items/reward_item.h"
 
@@ -85,13 +86,21 @@ TEST_F(RouletteTest, RefusesASpinWhateverItsButtonsShow) {
     EXPECT_EQ(User().GetRouletteTotalCount(), 2) << "when the wheel was started during the ad";
 }
 
-TEST_F(RouletteTest, AFailedRefreshEndsItselfAloneAndTheNextTriesAgain) {
+// A failing refresh sets the free button's text before it throws: only a later change shows that the next ones ran.
+TEST_F(RouletteTest, AFailedRefreshEndsItselfAloneIsLoggedOnceAndTheNextTriesAgain) {
     Play("tap freeBtn\nuntil dialog ItemAlertDialog\ntap OnClickOkay\nwait 1");
     const auto countdown = [] { return *play::TextOf(Shown("freeBtnText")); };
-    const std::string before = countdown();
     Stage::Instance().Root().Find("freeRedDot")->Destroy();
+    testing::internal::CaptureStderr();
+    Play("wait 1.1");
+    const std::string afterTheFirstFailure = countdown();
     Play("wait 3");
-    EXPECT_NE(countdown(), before) << "the refreshes went on";
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_NE(countdown(), afterTheFirstFailure) << "the refreshes went on";
+    const auto lines = std::ranges::count_if(Split(logged, '\n'), [](std::string_view line) {
+        return line.find("the wheel's buttons could not be refreshed") != line.npos;
+    });
+    EXPECT_EQ(lines, 1) << logged;
 }
 
 TEST_F(RouletteTest, AWheelWithoutChancesGivesItsFirstPiece) {

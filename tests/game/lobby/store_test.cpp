@@ -2,6 +2,7 @@
 #include "game/patch_row.h"
 #include "lobby/store/packages.h"
 #include "lobby/store/store_shelves.h"
+#include "platform/core/terms.h"
 
 namespace lobby {
 namespace {
@@ -89,6 +90,14 @@ TEST_F(StoreTest, ALimitFrameTakesItsColourFromTheTableByCodeOrName) {
     }
     EXPECT_EQ(colors.at(1), ParseColor("#008080"));
     EXPECT_EQ(colors.at(101), ParseColor("#61C98F"));
+}
+
+// A name can carry any tag, not only colours; inside the alert's colour they would show as letters, or end it early.
+TEST_F(StoreTest, ThePurchaseAlertNamesThePackageInPlainLetters) {
+    LaunchHome();
+    const std::string plain = Localize("MainScene/st_6", {{"name", "Big Box of Gems"}});
+    EXPECT_EQ(PurchaseDoneText("<b>Big</b> <size=40><i>Box</i></size> of <color=#E8705F>Gems</color>"), plain);
+    EXPECT_EQ(PurchaseDoneText("Big Box of Gems"), plain);
 }
 
 }  // namespace

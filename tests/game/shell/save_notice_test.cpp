@@ -1,6 +1,13 @@
 #include "shell/save_notice.h"
 #include "game/game_fixture.h"
+#include "platform/render/camera.h"
 #include "platform/storage/files.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input.h"
+#include "platform/ui/text.h"
+#include "shell/etc_manager.h"
+#include "shell/scene_stack.h"
 
 namespace {
 
@@ -58,6 +65,90 @@ TEST_F(SaveNoticeTest, TheNextSavePointThatHoldsTakesTheNoticeAway) {
     driver.SetStorage(0);
     UserManager::Instance().TrySave();
     Play("wait 0.1\nexpect hidden savePanel");
+}
+
+// Where the notice sits on each screen, and what it hides.
+class SaveNoticePlace : public GameFixture {
+protected:
+    static Rect CanvasRectOf(const Node& node) {
+        const Rect local = node.LocalRect();
+        const Vec2 a = node.WorldTransform() * local.min * CANVAS_UNITS_PER_WORLD_UNIT;
+        const Vec2 b = node.WorldTransform() * local.max * CANVAS_UNITS_PER_WORLD_UNIT;
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        const Rect both = Intersect(a, b);
+        return both.max.x > both.min.x + 1 && both.max.y > both.min.y + 1;
+    }
+    static bool CoversTheScreen(const Node& node) {
+        const Rect rect = CanvasRectOf(node);
+        const Vec2 half = Screen::Instance().size * 0.5f - Vec2(1);
+        return node.Find<Blocker>() && rect.Contains(-half) && rect.Contains(half);
+    }
+    static std::string Describe(Node& node) {
+        if (const Button* button = node.Find<Button>()) return button->MainAction().Describe();
+        return node.name.empty() ? "\"" + play::TextOf(node).value_or("") + "\"" : node.name;
+    }
+
+    // The texts, bars and buttons in play that the notice hides: those below a shade that takes the whole screen are
+    // not.
+    static std::vector<std::string> Hidden() {
+        Node& panel = *play::FindShown("savePanel");
+        const Rect notice = CanvasRectOf(panel);
+        std::vector<std::string> hidden;
+        const std::function<void(Node&)> visit = [&](Node& node) {
+            if (!node.IsActiveSelf() || node.FindAbove<SaveNotice>()) return;
+            if (CoversTheScreen(node)) hidden.clear();
+            const bool isRead = node.Find<Text>() && !play::TextOf(node).value_or("").empty();
+            const bool isInPlay = isRead || node.Find<Button>() || node.Find<ProgressBar>();
+            if (isInPlay && Overlap(notice, CanvasRectOf(node))) hidden.push_back(Describe(node));
+            for (const auto& child : node.Children()) visit(*child);
+        };
+        visit(Stage::Instance().Root());
+        return hidden;
+    }
+};
+
+TEST_F(SaveNoticePlace, HidesNothingThatIsReadOrPressedAndTakesThePressesOnIt) {
+    LaunchHome(R"("_timeLine": 1, "_maxEnemyAge": 3, "_gem": 3000, "_unLockUnitList": [0, 1, 2])");
+    const Rect arrow = CanvasRectOf(*play::FindShown("leftArr"));
+    Play("storage full\nbackground\nresume\nuntil shown savePanel\nuntil shown boostBtn");
+    const std::pair<const char*, const char*> screens[]{
+        {"home", ""},
+        {"evolve", "tap OnClickMenu(1)\nuntil scene Menu_UpgradeScene\ntap tabs#2"},
+        {"upgrade", "tap tabs#1"},
+        {"ages", "tap tabs#2\ntap OnClickAgeLineInfo\nuntil scene AgeLineScene"},
+        {"cards", "back\nuntil scene Menu_UpgradeScene\ntap backBtn\nuntil scene 1.MainScene\ntap OnClickMenu(2)"},
+        {"summon", "tap OnClickPull(10)\nuntil shown okayBtn"},
+        {"skills", "tap okayBtn\ntap tabs#2"},
+        {"hero", "tap tabs#3"},
+        {"research", "tap tabs#4"},
+        {"packages", "tap backBtn\nuntil scene 1.MainScene\ntap OnClickMenu(3)\nuntil scene Menu_StoreScene"},
+        {"gems", "tap tabs#2"},
+        {"dungeons", "tap backBtn\nuntil scene 1.MainScene\ntap OnClickMenu(0)\nuntil scene Menu_DungeonScene"},
+        {"battle", "tap backBtn\nuntil scene 1.MainScene\ntap OnClickBattle\nuntil scene 2.GameScene\nwait 2"},
+        {"result", "autoplay battle\nuntil shown resultObj"},
+    };
+    for (const auto& [screen, lines] : screens) {
+        SCOPED_TRACE(screen);
+        Play(std::string(lines) + "\nwait 0.5\nexpect shown savePanel");
+        EXPECT_THAT(Hidden(), testing::IsEmpty());
+        Node& panel = *play::FindShown("savePanel");
+        const Blocker* target = Input::Instance().TargetAt(CanvasRectOf(panel).Center());
+        EXPECT_TRUE(target && target->GetNode().IsAtOrBelow(panel)) << "a press on it goes through";
+    }
+    Play("tap OnClickExit\nuntil scene 1.MainScene");
+    // The dungeons' battles have counters of their own.
+    for (const DUNGEON_TYPE dungeon : {DUNGEON_TYPE::CANDY, DUNGEON_TYPE::BOSS, DUNGEON_TYPE::STORY}) {
+        SCOPED_TRACE(EnumName(dungeon));
+        EtcManager::Instance().MoveGameScene(dungeon);
+        Play("until scene 2.GameScene\nwait 4\nexpect shown savePanel");
+        EXPECT_THAT(Hidden(), testing::IsEmpty());
+        LoadScene(MAIN_SCENE);
+        Play("until scene 1.MainScene");
+    }
+    Play("storage ok\nuntil hidden savePanel\nwait 0.1");
+    EXPECT_EQ(CanvasRectOf(*play::FindShown("leftArr")), arrow) << "the room goes with the notice";
 }
 
 }  // namespace

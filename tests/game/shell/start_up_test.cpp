@@ -31,7 +31,8 @@ TEST_F(StartUp, ADamagedSaveIsNamedAndSurvivesEveryWayOfLeaving) {
 
     Play("launch\nuntil shown failureText\nwait 3\nexpect scene 0.SplashScene");
     EXPECT_THAT(FailureText(), HasSubstr(save.string()));
-    Play("back\nbackground\nresume\nclose\ntap OnClickOkay");
+    // With no record, the quit question promises no save.
+    Play("back\nbackground\nresume\nclose\nexpect text content Leave the game?\ntap OnClickOkay");
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(ReadFile(save), damaged);
 }

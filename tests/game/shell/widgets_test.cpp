@@ -27,18 +27,25 @@ TEST_F(Widgets, ABoostAfterTheFirstTakesAWholeAd) {
     Play("ads watch\ntap boostBtn\nuntil event boost\nexpect record /_leftBoostTime == 300");
 }
 
-TEST_F(Widgets, TheLastQuestsGemsFlyBeforeTheBannerGoes) {
+// The banner gives way to the next quest, and goes only after the chain's last, once its gems have flown.
+TEST_F(Widgets, AClaimedQuestsGemsFlyAndTheBannerGoesOnlyAfterTheLast) {
     LaunchHome();
-    const int last = QuestDataList().back()->index;
-    Play("kill");
-    LaunchHome(fmt::format(
-        R"("_myAge": 1, "_quest": {{"_index": {}, "_count": 1000000, "_lastUpdateTime": "2026-03-04T15:00:00Z"}})",
-        last));
-    const int gems = User().GetGem();
-    Play("until shown questBanner\ntap OnClickClear\nexpect hidden OnClickClear\nexpect shown gemParticle");
-    EXPECT_GT(User().GetGem(), gems);
-    Play("until hidden questBanner\nexpect hidden gemParticle");
-    EXPECT_GT(driver.TimesPlayed("sfx_gem_move"), 0);
+    const RowList<QuestData>& quests = QuestDataList();
+    const std::pair<int, bool> cases[]{{quests[quests.size() / 2]->index, true}, {quests.back()->index, false}};
+    for (const auto& [index, staysShown] : cases) {
+        SCOPED_TRACE(testing::Message() << "quest " << index);
+        Play("kill");
+        LaunchHome(fmt::format(
+            R"("_myAge": 1, "_quest": {{"_index": {}, "_count": 1000000, "_lastUpdateTime": "2026-03-04T15:00:00Z"}})",
+            index));
+        const int gems = User().GetGem();
+        const std::string face = staysShown ? "expect shown OnClickClear" : "expect hidden OnClickClear";
+        Play("until shown questBanner\ntap OnClickClear\nexpect shown gemParticle\n" + face);
+        EXPECT_GT(User().GetGem(), gems);
+        Play("until hidden gemParticle\nwait 2\n" + face);
+        Play(staysShown ? "expect shown questBanner" : "expect hidden questBanner");
+        EXPECT_GT(driver.TimesPlayed("sfx_gem_move"), 0);
+    }
 }
 
 TEST_F(Widgets, ARewardCellPreviewsAnItemUnlessItsOwnerTakesTheTap) {

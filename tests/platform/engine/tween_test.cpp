@@ -84,32 +84,34 @@ TEST_F(Tweens, AFromMoveStartsAtItsEndAndReturns) {
 }
 
 TEST_F(Tweens, AShakeJumpsVibratoTimesASecondTurningByUpToItsRandomness) {
-    struct Case {
-        Shake shake;
-        float leastTurn;  // degrees between one jump's direction and the next's
+    const Shake shakes[]{
+        {.strength = 20, .vibrato = 10, .randomness = 0, .fadeOut = true},
+        {.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = true},
+        {.strength = 20, .vibrato = 5, .randomness = 30, .fadeOut = false},
     };
-    const std::vector<Case> cases{
-        {{.strength = 20, .vibrato = 10, .randomness = 0, .fadeOut = true}, 180},
-        {{.strength = 20, .vibrato = 10, .randomness = 90, .fadeOut = true}, 90},
-        {{.strength = 20, .vibrato = 10, .randomness = 30, .fadeOut = false}, 150},
-    };
-    for (const Case& c : cases) {
+    for (const Shake& shake : shakes) {
+        SCOPED_TRACE(testing::Message() << "vibrato " << shake.vibrato << ", randomness " << shake.randomness);
         Node& node = OpenNode(R"(at="5 7")");
-        TweenShake(node, 1s, c.shake);
+        TweenShake(node, 1s, shake);
         const Vec2 rest{5, 7};
+        const int jumps = shake.vibrato;
         Vec2 before{0};
-        for (int jump = 1; jump < 10; ++jump) {
-            StepTo(static_cast<float>(jump) / 10);
+        // Degrees short of straight back across the rest, from one jump to the next.
+        std::vector<float> swerves;
+        for (int jump = 1; jump < jumps; ++jump) {
+            StepTo(static_cast<float>(jump) / static_cast<float>(jumps));
             const Vec2 offset = node.position - rest;
-            const float strength = c.shake.fadeOut ? 20 * static_cast<float>(10 - jump) / 9 : 20;
+            const float strength = shake.fadeOut ? 20 * static_cast<float>(jumps - jump) / (jumps - 1) : 20;
             EXPECT_NEAR(glm::length(offset), strength, CLOSE) << "jump " << jump;
             if (jump > 1) {
-                const float turn = glm::degrees(
-                    std::acos(std::clamp(glm::dot(glm::normalize(offset), glm::normalize(before)), -1.0f, 1.0f)));
-                EXPECT_GE(turn, c.leastTurn - 0.1f) << "jump " << jump;
+                const float cosine = glm::dot(glm::normalize(offset), glm::normalize(before));
+                swerves.push_back(180 - glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f))));
             }
             before = offset;
         }
+        EXPECT_LE(std::ranges::max(swerves), shake.randomness + 0.1f);
+        // Drawn anew each jump, so that a shake with randomness is not a plain back and forth.
+        if (shake.randomness > 0) EXPECT_GT(std::ranges::max(swerves), shake.randomness / 3);
         StepTo(1);
         EXPECT_NEAR(glm::length(node.position - rest), 0, CLOSE);
     }
