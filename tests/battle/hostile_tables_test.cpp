@@ -145,9 +145,11 @@ protected:
             fault = Fault();
             return !fault.empty() || Battle().GetGameState() == GAME_STATE::END;
         };
+        bool isCast = false;
         for (int glance = 0; glance < 240 && !watch(); ++glance) {
             if (driver.CanTap("OnClickCard(0)")) driver.Tap("OnClickCard(0)");
-            if (glance == 8) driver.Tap("OnClickSlot(0)");
+            // Once a foe is there to feel it.
+            if (!isCast && !Battle().GetEnemyTeam().Fighters().empty()) isCast = (driver.Tap("OnClickSlot(0)"), true);
             driver.WaitUntil(watch, 250ms);
             ASSERT_EQ(fault, "");
         }
