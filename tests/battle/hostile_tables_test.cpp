@@ -18,6 +18,8 @@ constexpr float INF = std::numeric_limits<float>::infinity();
 
 bool IsFinite(Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 bool IsFinite(LargeNumber amount) { return std::isfinite(amount.Coefficient()); }
+// Not a number is nowhere near.
+bool IsNear(Vec2 point, float reach) { return std::abs(point.x) <= reach && std::abs(point.y) <= reach; }
 
 void SetBonus(STAT_TYPE stat, float bonus) { UserManager::Instance()._cardStatMap[stat] = bonus; }
 
@@ -104,15 +106,14 @@ protected:
 
     static std::string FaultOf(const Unit& unit) {
         const Vec2 at = unit.GetPosition();
-        if (!(std::abs(at.x) <= 20 && std::abs(at.y) <= 20))
-            return fmt::format("a unit stands at ({}, {})", at.x, at.y);
+        if (!IsNear(at, 20)) return fmt::format("a unit stands at ({}, {})", at.x, at.y);
         if (!IsFinite(unit.GetLeftHp()) || !IsFinite(unit.GetMaxHp()) || !IsFinite(unit.GetDamage()))
             return "a unit's hit points or damage are no number";
         const auto* cat = dynamic_cast<const Cat*>(&unit);
         if (!cat) return {};
         const UnitStatus& stats = cat->GetStatus();
         for (const float stat : {stats.GetMvs(), stats.GetAtd(), stats.GetAtr()}) {
-            if (!(std::isfinite(stat) && stat >= 0)) return fmt::format("a cat has a stat of {}", stat);
+            if (!std::isfinite(stat) || stat < 0) return fmt::format("a cat has a stat of {}", stat);
         }
         return {};
     }
@@ -127,7 +128,7 @@ protected:
         }
         for (const Projectile* shot : Stage::Instance().Root().FindAllBelow<Projectile>()) {
             const Vec2 at = shot->GetNode().position;
-            if (shot->GetNode().IsActive() && !(std::abs(at.x) <= 40 && std::abs(at.y) <= 40))
+            if (shot->GetNode().IsActive() && !IsNear(at, 40))
                 return fmt::format("a shot flies at ({}, {})", at.x, at.y);
         }
         const LargeNumber coins = game.GetEarnedCoin();
