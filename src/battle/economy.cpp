@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/game_manager.h"
+#include "battle/limits.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
 #include "model/constants.h"
@@ -17,10 +18,11 @@ void GameManager::SetCPS() {
     const UserData& user = User();
     _cost = IsNormalBattle() ? Utils::GetStartCost(user.GetTimeLine(), user.GetMyAge()) : Const::DUNGEON_START_COST;
     _costPerSec = IsNormalBattle() ? Utils::GetCostPerSec(user.GetCostLevel()) : Const::DUNGEON_CPS;
+    _costPerSec = Limits::Bounded(_costPerSec, Limits::LEAST_FISH_RATE, Limits::MOST_FISH_RATE);
     _costMaxTime = 1 / _costPerSec;
     if (user.GetTutorialStep() <= 1) ++_cost;
-    _cost +=
-        static_cast<int>(UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_COST) * static_cast<float>(_cost));
+    const float bonus = UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_COST) * static_cast<float>(_cost);
+    _cost += static_cast<int>(Limits::Bounded(bonus, 0, Limits::MOST_START_BONUS));
 }
 
 void GameManager::AccrueCost(float elapsed) {
@@ -37,7 +39,7 @@ void GameManager::AccrueCost(float elapsed) {
 
 void GameManager::SetCpsUpLeftTime(float time, float value) {
     _cpsUpLeftTime = time;
-    _cpsUpValue = value + 1;
+    _cpsUpValue = Limits::Bounded(value, 0, Limits::MOST_SKILL_VALUE) + 1;
     UIManager::Instance().CheckFishSpeedUp();
 }
 
@@ -61,10 +63,13 @@ void GameManager::EnemyUnitKill(int unitIndex) {
     AddCoin(Utils::GetCoinPerEnemyKill(slot, User().GetEnemyAge()));
 }
 
+// What a battle pays stays a finite amount that the record can take, whatever a kill or a blow is worth.
 void GameManager::AddCoin(LargeNumber amount) {
     if (_gameState == GAME_STATE::END) return;
+    amount = Limits::Amount(amount);
     User().GetQuest().CheckCount(QUEST_TYPE::EARN_COIN, amount);
     _earnedCoin += amount;
+    if (_earnedCoin > Limits::MOST_EARNED_COINS) _earnedCoin = Limits::MOST_EARNED_COINS;
     UIManager::Instance().UpdateEarnedCoinText();
 }
 

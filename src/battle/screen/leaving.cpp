@@ -1,6 +1,7 @@
 // The pause dialog, the result panel and the way back to the lobby.
 
 #include "battle/game_manager.h"
+#include "battle/limits.h"
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
 #include "model/record/user_manager.h"
@@ -110,7 +111,8 @@ void UIManager::Exit(float rewardRatio) {
     SceneStack::Instance().Clear();
     if (IsNormalBattle()) {
         if (HasEarnedCoins()) users.IsShowCoinParticleMain = true;
-        User().AddCoin((GameManager::Instance().GetEarnedCoin() * rewardRatio).ToDouble());
+        const float ratio = Limits::Bounded(rewardRatio, 1, Limits::MOST_REWARD_RATIO);
+        User().AddCoin((GameManager::Instance().GetEarnedCoin() * ratio).ToDouble());
     } else {
         SceneStack::Instance().Push(MAIN_SCENE);
     }

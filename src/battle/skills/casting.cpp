@@ -9,7 +9,6 @@
 #include "battle/skills/skill.h"
 #include "battle/units/boss.h"
 #include "model/record/user_manager.h"
-#include "model/rules/skills.h"
 #include "platform/core/log.h"
 #include "shell/sound/ts_manager.h"
 
@@ -96,7 +95,7 @@ Task<> UIManager::OnClickSkill(int slotIndex) {
         co_return;
     }
     const SkillData row = SkillRow(equipped[slotIndex]);
-    const float value = Utils::GetSkillOption(row);
+    const float value = SkillStrength(row);
     GameManager& game = GameManager::Instance();
     co_await Until([&game] { return game.GetRefrenceUnit() != nullptr; });
 

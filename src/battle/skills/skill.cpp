@@ -1,11 +1,16 @@
 #include "battle/skills/skill.h"
 
 #include "battle/game_manager.h"
+#include "battle/limits.h"
 #include "battle/skills/effects.h"
 #include "model/rules/skills.h"
 #include "shell/sound/ts_manager.h"
 
 namespace battle {
+
+float SkillStrength(const SkillData& data) {
+    return Limits::Bounded(Utils::GetSkillOption(data), 0, Limits::MOST_SKILL_VALUE);
+}
 
 void Skill::SetData(Unit& from, const SkillData& data) {
     _from = from;
@@ -53,7 +58,7 @@ void Skill::StrikeNearOwnTeam() const {
 
 void Skill::PlaySfx(const std::string& key) { TSManager::Instance().PlaySfx(key, false, true); }
 
-float Skill::Value() const { return Utils::GetSkillOption(_skillData); }
+float Skill::Value() const { return SkillStrength(_skillData); }
 
 void Skill::Strike(Unit& target) const { target.Hit(_from->GetDamage() * Value()); }
 

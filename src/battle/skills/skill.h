@@ -8,6 +8,10 @@
 
 namespace battle {
 
+// The row's strength at the player's level of the skill, from 0 up to a ceiling, so that no value of the table makes
+// one cast end a battle's play: every effect that it multiplies stays bounded.
+float SkillStrength(const SkillData& data);
+
 // Where skills act.
 enum class SKILL_POSITION_TYPE { MY_BASE, ENEMY_BASE, MY_UNIT, ENEMY_UNIT };
 
@@ -33,7 +37,7 @@ protected:
     virtual void ApplyDeBuff(Unit& /*target*/) {}
     virtual void SetPosition() = 0;
 
-    // The row's strength at the player's level of the skill.
+    // SkillStrength of its row.
     float Value() const;
     // Cannot be dodged.
     void Strike(Unit& target) const;

@@ -1,6 +1,7 @@
 #include "battle/units/base.h"
 
 #include "battle/game_manager.h"
+#include "battle/limits.h"
 #include "battle/lineup.h"
 #include "model/record/user_manager.h"
 #include "model/rules/prices.h"
@@ -38,9 +39,9 @@ void Base::SetSprite(const Sprite* sprite) {
 
 LargeNumber Base::GetMaxHp() const {
     const UserData& user = User();
-    if (_isEnemy) return Utils::GetEnemyBaseHp(user.GetTimeLine(), user.GetEnemyAge());
-    if (!IsNormalBattle()) return DUNGEON_BASE_HP * _baseHpMultiplier;
-    return Utils::GetMyBaseHp(user.GetBaseLevel(), user.GetMyAge()) * _baseHpMultiplier;
+    if (_isEnemy) return Limits::Amount(Utils::GetEnemyBaseHp(user.GetTimeLine(), user.GetEnemyAge()));
+    if (!IsNormalBattle()) return Limits::Amount(DUNGEON_BASE_HP * _baseHpMultiplier);
+    return Limits::Amount(Utils::GetMyBaseHp(user.GetBaseLevel(), user.GetMyAge()) * _baseHpMultiplier);
 }
 
 void Base::Reset() {

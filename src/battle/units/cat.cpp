@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/game_manager.h"
+#include "battle/limits.h"
 #include "model/text/asset_keys.h"
 
 namespace battle {
@@ -94,5 +95,10 @@ void Cat::AddStatusValue(UNIT_STATUS statType, float value) {
     _leftHp += GetMaxHp() * value;
     UpdateHpBar();
 }
+
+// The multipliers grow with the time line and the bonuses, which a table may make infinite.
+LargeNumber Cat::GetMaxHp() const { return Limits::Amount(_status->GetHp() * _hpMultiplier); }
+
+LargeNumber Cat::GetDamage() const { return Limits::Amount(_atkMultiplier * _status->GetAtk()); }
 
 }  // namespace battle

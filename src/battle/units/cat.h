@@ -36,8 +36,8 @@ public:
     void EventAttack() override;
     void WaitUntilAttackEnd();
 
-    LargeNumber GetMaxHp() const override { return _status->GetHp() * _hpMultiplier; }
-    LargeNumber GetDamage() const override { return _atkMultiplier * _status->GetAtk(); }
+    LargeNumber GetMaxHp() const override;
+    LargeNumber GetDamage() const override;
     UnitStatus& GetStatus() const { return *_status; }
     const UnitData& GetData() const { return _status->GetData(); }
     bool IsHero() const { return _status->IsHero(); }

@@ -24,6 +24,8 @@ void Projectile::Launch(const Unit& from, const Unit& target, float maxRange) {
     _endPosition = _startPosition + (size.x + maxRange) * aim;
     GetNode().position = _startPosition;
     if (targetRotation) GetNode().rotation = AngleOf(aim);
+    // A shot with no reach ends where it starts.
+    if (!(maxRange > 0)) return InActive();
     MoveProjectile(maxRange);
 }
 

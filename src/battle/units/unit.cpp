@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/game_manager.h"
+#include "battle/limits.h"
 #include "battle/pool_manager.h"
 #include "battle/screen/ui_manager.h"
 #include "model/record/user_manager.h"
@@ -63,8 +64,9 @@ void Unit::Hit(const Unit& from) {
 
 Task<> Unit::Hit(LargeNumber dmg) {
     if (!_isInit || IsDead()) co_return;
-    _leftHp -= dmg;
-    if (_leftHp < 0) _leftHp = {};
+    // A blow of no number does nothing, and hit points of no number are none.
+    _leftHp = Limits::Finite(_leftHp - Limits::Amount(dmg));
+    if (!(_leftHp > 0)) _leftHp = {};
     _hitEffect->Flash(100ms);
     // A boss has the bar at the top of the screen instead.
     if (!_hpBar && _unitType != UNIT_TYPE::BOSS) co_await InitHpBar();

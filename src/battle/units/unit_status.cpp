@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/limits.h"
 #include "battle/lineup.h"
 
 namespace battle {
@@ -31,6 +32,7 @@ void UnitStatus::Reset() {
     _atd = _data.atd;
     _atr = _data.atr;
     _mvs = _data.mvs;
+    KeepInBounds();
 }
 
 void UnitStatus::AddStatusValue(UNIT_STATUS statType, float value) {
@@ -40,6 +42,7 @@ void UnitStatus::AddStatusValue(UNIT_STATUS statType, float value) {
         float& stat = FloatStat(statType);
         stat += stat * value;
     }
+    KeepInBounds();
 }
 
 void UnitStatus::AddStatusValue(UNIT_STATUS statType, LargeNumber value) {
@@ -48,6 +51,18 @@ void UnitStatus::AddStatusValue(UNIT_STATUS statType, LargeNumber value) {
     } else {
         FloatStat(statType) += static_cast<float>(value.ToDouble());
     }
+    KeepInBounds();
+}
+
+// A speed of no number would carry the body to no place, and an attack time of no number would never end a swing.
+void UnitStatus::KeepInBounds() {
+    using namespace Limits;
+    _hp = Amount(_hp);
+    _atk = Bounded(_atk, 0, MOST_ATTACK);
+    _ats = Bounded(_ats, 0, MOST_ATTACK_SPEED);
+    _atd = Bounded(_atd, 0, MOST_ATTACK_TIME);
+    _atr = Bounded(_atr, 0, MOST_RANGE);
+    _mvs = Bounded(_mvs, 0, MOST_MOVE_SPEED);
 }
 
 float& UnitStatus::FloatStat(UNIT_STATUS statType) {

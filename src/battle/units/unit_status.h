@@ -9,7 +9,8 @@ namespace battle {
 
 enum class UNIT_STATUS { HP, ATK, ATS, ATD, ATR, MVS };
 
-// The stats of one life of a unit, before its side's multipliers.
+// The stats of one life of a unit, before its side's multipliers. Whatever the row and the changes say, each stays
+// finite and within the bounds of battle/limits.h: at least 0, and below its ceiling.
 class UnitStatus : public Component {
 public:
     void SetData(const UnitData& data, bool isHero);
@@ -32,6 +33,7 @@ public:
 
 private:
     float& FloatStat(UNIT_STATUS statType);
+    void KeepInBounds();
 
     LargeNumber _hp;
     float _atk = 0;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "platform/core/log.h"
@@ -14,6 +15,14 @@ namespace {
 // Bodies are placed, never thrown, so all the work is in the position solver.
 constexpr int VELOCITY_ITERATIONS = 1;
 constexpr int POSITION_ITERATIONS = 3;
+
+// Box2D asserts on a position that is not a number, and far out its floats lose the footing of a step.
+constexpr float REACH = 1e6f;
+
+bool IsSane(Circle circle) {
+    return std::abs(circle.center.x) <= REACH && std::abs(circle.center.y) <= REACH && circle.radius >= 0 &&
+           circle.radius <= REACH;
+}
 
 b2Vec2 ToBox2D(Vec2 point) { return {point.x, point.y}; }
 Vec2 FromBox2D(b2Vec2 point) { return {point.x, point.y}; }
@@ -60,6 +69,8 @@ struct PhysicsWorld::Body {
     // Where the node was before the last step, and how far that step took it.
     std::optional<Vec2> before;
     Vec2 stride{};
+    // Where the node last stood within reach.
+    std::optional<Vec2> lastSane;
 };
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, 0))) {
@@ -98,7 +109,9 @@ void PhysicsWorld::Update() {
 
 void PhysicsWorld::ReadNodes() {
     for (Body& body : _bodies) {
-        const Circle circle = body.collider->WorldCircle();
+        const std::optional<Circle> sane = SaneCircleOf(body);
+        if (!sane) continue;
+        const Circle circle = *sane;
         if (!body.solid || circle.radius != body.circle.radius) {
             Create(body, circle);
         } else if (circle.center != body.circle.center) {
@@ -111,6 +124,26 @@ void PhysicsWorld::ReadNodes() {
             body.solid->SetMassData(&massData);
         }
     }
+}
+
+// A node that has strayed out of reach is put back where it last stood within reach. One that never stood there is
+// left out of the world, and nothing touches it, until it comes back.
+std::optional<Circle> PhysicsWorld::SaneCircleOf(Body& body) {
+    Node& node = body.collider->GetNode();
+    if (const Circle circle = body.collider->WorldCircle(); IsSane(circle)) {
+        body.lastSane = node.position;
+        return circle;
+    }
+    if (!_hasWarned) LogError("A body strayed out of reach, to ({}, {})", node.position.x, node.position.y);
+    _hasWarned = true;
+    if (body.lastSane) {
+        node.position = *body.lastSane;
+        body.before = node.position;
+        if (const Circle circle = body.collider->WorldCircle(); IsSane(circle)) return circle;
+    }
+    if (body.solid) _world->DestroyBody(body.solid);
+    body.solid = nullptr;
+    return std::nullopt;
 }
 
 void PhysicsWorld::Create(Body& body, Circle circle) {
@@ -139,7 +172,7 @@ void PhysicsWorld::Create(Body& body, Circle circle) {
 
 void PhysicsWorld::MoveNodes() {
     for (Body& body : _bodies) {
-        if (!body.rigidbody) continue;
+        if (!body.rigidbody || !body.solid) continue;
         Node& node = body.collider->GetNode();
         const Vec2 center = FromBox2D(body.solid->GetPosition());
         node.position += center - body.circle.center;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/singleton.h"
 #include "platform/physics/collider.h"
@@ -10,7 +11,8 @@ class b2World;
 namespace platform {
 
 // Pushes overlapping circles apart, reports triggers, and smooths the pictures of bodies between steps. The nodes hold
-// the positions: move one as you like. Put it in the scene before anything that moves a body in FixedUpdate.
+// the positions: move one as you like, within a million units of the origin; one that strays beyond, or to no number,
+// is put back where it last stood within reach. Put it in the scene before anything that moves a body in FixedUpdate.
 class PhysicsWorld : public Component, public Singleton<PhysicsWorld> {
 public:
     PhysicsWorld();
@@ -36,6 +38,7 @@ private:
     std::vector<Ref<CircleCollider>> Overlaps(const BoxCollider& box);
 
     void ReadNodes();
+    std::optional<Circle> SaneCircleOf(Body& body);
     void Create(Body& body, Circle circle);
     void MoveNodes();
     void ReportTouches();
@@ -45,6 +48,7 @@ private:
     std::vector<Body> _bodies;
     std::vector<Ref<BoxCollider>> _boxes;
     int64_t _stepCount = 0;
+    bool _hasWarned = false;
 };
 
 }  // namespace platform

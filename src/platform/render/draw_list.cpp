@@ -1,11 +1,22 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/render/camera.h"
 
 namespace platform {
+namespace {
+
+// A place of no number would be drawn nowhere, and its depth would break the order of the sort.
+bool IsFinite(const Affine& transform) {
+    const float sum = transform.xAxis.x + transform.xAxis.y + transform.yAxis.x + transform.yAxis.y +
+                      transform.origin.x + transform.origin.y;
+    return std::isfinite(sum);
+}
+
+}  // namespace
 
 void DrawList::Collect(Node& root) {
     _sorted.clear();
@@ -20,6 +31,7 @@ void DrawList::Collect(Node& root) {
 void DrawList::Collect(Node& node, DrawState state, size_t group) {
     if (!node.IsActiveSelf()) return;
     state.transform = state.transform * Affine::From(node.LocalPosition() + node.drawOffset, node.rotation, node.scale);
+    if (!IsFinite(state.transform)) return;
     state.alpha *= node.alpha;
     state.opensGroup = false;
 

@@ -1,9 +1,11 @@
 #include "platform/ui/flying_particles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 
 #include "platform/anim/ease.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 
 namespace platform {
@@ -13,6 +15,8 @@ namespace {
 constexpr float BURST_TIME = 0.35f;
 constexpr float TAKE_OFF_SPAN = 0.6f;
 constexpr float FLIGHT_TIME = 0.45f;
+// However many are asked for: the screens ask for a few dozen at a time, and each icon is drawn every frame.
+constexpr size_t MOST_IN_FLIGHT = 1000;
 
 }  // namespace
 
@@ -26,7 +30,9 @@ void FlyingParticles::Play() { IsRunning() ? Send() : SetShown(true); }
 
 void FlyingParticles::Send() {
     RandomStream& random = Random::Looks();
-    for (int i = 0; i < count; ++i) {
+    const int room = static_cast<int>(MOST_IN_FLIGHT - std::min(_icons.size(), MOST_IN_FLIGHT));
+    if (count > room) LogError("{} of {} icons were not sent: {} are in flight", count - room, count, _icons.size());
+    for (int i = 0; i < std::min(count, room); ++i) {
         const Vec2 heading = Heading(random.Range(0, 360));
         const float takeOff = BURST_TIME + TAKE_OFF_SPAN * static_cast<float>(i) / static_cast<float>(count);
         _icons.push_back({heading * spread * std::sqrt(random.Value()), 0, takeOff});

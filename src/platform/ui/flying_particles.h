@@ -5,7 +5,8 @@
 namespace platform {
 
 // Icons that burst from the node and then fly to a target, one after another, in scaled time. It sends `count` of them
-// whenever it is enabled. When they arrive never depends on chance.
+// whenever it is enabled, but never has more than a thousand in flight: what is asked for beyond that is logged and
+// not sent. When they arrive never depends on chance.
 class FlyingParticles : public Graphic {
 public:
     int count = 12;
@@ -13,6 +14,8 @@ public:
 
     // Shows the node; if icons are flying already, sends another burst after them.
     void Play();
+    // The icons on their way.
+    size_t InFlight() const { return _icons.size(); }
 
     void Draw(Painter& painter, const DrawState& state) override;
 
