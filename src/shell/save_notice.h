@@ -11,8 +11,9 @@ namespace shell {
 // The reason of a failed save, as one plain sentence for the player ("The disk is full.").
 std::string SaveProblemText(SAVE_PROBLEM problem);
 
-// Tells the player, over every scene, that the progress could not be saved and why, for as long as the last save
-// failed; meanwhile it tries again after a short wait, and once more after each failure. The start-up scene makes it,
+// Tells the player, over every scene, that the progress could not be saved and why, for as long as the last save of
+// the record or of the preferences failed; meanwhile it tries again after a short wait, and once more after each
+// failure. The start-up scene makes it,
 // and it is kept from then on. It takes no press: the game plays on under it.
 class SaveNotice : public Component, public Singleton<SaveNotice> {
 public:

@@ -110,7 +110,7 @@ void UIManager::Exit(float rewardRatio) {
     SceneStack::Instance().Clear();
     if (IsNormalBattle()) {
         if (HasEarnedCoins()) users.IsShowCoinParticleMain = true;
-        User().AddCoin((GameManager::Instance().GetEarnedCoin() * rewardRatio).ToDouble());
+        User().EarnCoin(GameManager::Instance().GetEarnedCoin() * rewardRatio, "the battle's coins");
     } else {
         SceneStack::Instance().Push(MAIN_SCENE);
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/record/gains.h"
 #include "model/record/record_json.h"
 #include "model/rules/ages.h"
 #include "model/rules/rewards.h"
@@ -38,12 +39,16 @@ void UserManager::LoadSaveFile() {
 void UserManager::Save() {
     LogDebug("save");
     UserData& user = GetUserData();
-    user.SaveGem();
-    user.SaveUpdatedAt();
     try {
+        user.MendValues();
+        user.SaveGem();
+        user.SaveUpdatedAt();
         WriteStoredRecord(user);
     } catch (const FileError& error) {
         _saveProblem = SaveProblemOf(error);
+        throw;
+    } catch (...) {
+        _saveProblem = SAVE_PROBLEM::INTERNAL;
         throw;
     }
     _saveProblem.reset();
@@ -53,8 +58,8 @@ bool UserManager::TrySave() {
     try {
         Save();
         return true;
-    } catch (const FileError& error) {
-        LogError("The progress was not saved: {}", error.what());
+    } catch (...) {
+        LogError("The progress was not saved: {}", MessageOf(std::current_exception()));
         return false;
     }
 }
@@ -78,6 +83,9 @@ RowList<AgeData> UserManager::GetAgeListFromTimeLine() const {
 
 void UserManager::SaveReaward(const RewardData& rewardData) {
     UserData& user = GetUserData();
+    // A row that would take away is refused, so that no table can spend the player's things.
+    const bool isItem = rewardData.item_type != ITEM_TYPE::OTHER;
+    if (isItem && !IsGain(rewardData.amount, fmt::format("reward {}", rewardData.index))) return;
     switch (rewardData.item_type) {
         case ITEM_TYPE::COIN: return user.AddCoin(rewardData.amount);
         case ITEM_TYPE::GEM: return user.AddGem(rewardData.amount);
