@@ -21,7 +21,8 @@ auto* FindRecord(Records& records, int index) {
 // Adds copies of one item; a first gain also goes on both lists of new items. Whether anything was gained.
 bool Gain(std::string_view kind, std::vector<MyItem>& items, int index, int amount, std::vector<int>& newList,
           std::vector<int>& pullList) {
-    if (!IsGain(amount, fmt::format("{} {}", kind, index))) return false;
+    // Named only when refused, as summons gain one by one.
+    if (amount < 1) return IsGain(amount, fmt::format("{} {}", kind, index));
     if (MyItem* item = FindRecord(items, index)) {
         item->AddCount(amount);
         return true;
