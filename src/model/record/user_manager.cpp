@@ -84,8 +84,10 @@ RowList<AgeData> UserManager::GetAgeListFromTimeLine() const {
 void UserManager::SaveReaward(const RewardData& rewardData) {
     UserData& user = GetUserData();
     // A row that would take away is refused, so that no table can spend the player's things.
-    const bool isItem = rewardData.item_type != ITEM_TYPE::OTHER;
-    if (isItem && !IsGain(rewardData.amount, fmt::format("reward {}", rewardData.index))) return;
+    if (rewardData.item_type != ITEM_TYPE::OTHER && rewardData.amount < 1) {
+        IsGain(rewardData.amount, fmt::format("reward {}", rewardData.index));
+        return;
+    }
     switch (rewardData.item_type) {
         case ITEM_TYPE::COIN: return user.AddCoin(rewardData.amount);
         case ITEM_TYPE::GEM: return user.AddGem(rewardData.amount);
