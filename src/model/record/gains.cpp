@@ -37,7 +37,8 @@ int AddSaturated(int value, long long amount) {
 
 LargeNumber SaneCoins(LargeNumber coins) {
     if (std::isnan(coins.Coefficient()) || !(coins > 0)) return 0;
-    if (!IsFinite(coins)) return {std::nextafter(1000.0, 0.0), LargeNumber::MAX_MAGNITUDE};
+    // Whole, so that it reads as a number and not as 1000 of the last letters.
+    if (!IsFinite(coins)) return {999.0, LargeNumber::MAX_MAGNITUDE};
     return coins;
 }
 

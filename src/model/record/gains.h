@@ -19,7 +19,7 @@ bool IsFinite(LargeNumber number);
 // value + amount, held between 0 and INT_MAX.
 int AddSaturated(int value, long long amount);
 
-// Coins as the record holds them: 0 for what is below 0 or not a number, the most a large number holds for infinity.
+// Coins as the record holds them: 0 for what is below 0 or not a number, and for infinity 999 of the largest unit.
 LargeNumber SaneCoins(LargeNumber coins);
 
 }  // namespace model
