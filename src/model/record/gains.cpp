@@ -8,23 +8,19 @@
 
 namespace model {
 
-namespace {
-
-void LogRefusal(std::string_view from, double amount) {
+void LogNoGain(std::string_view from, double amount) {
     LogError("{}: an amount of {} is no gain, so it gives nothing", from, amount);
 }
 
-}  // namespace
-
 bool IsGain(LargeNumber amount, std::string_view from) {
     if (IsFinite(amount) && amount > 0) return true;
-    LogRefusal(from, amount.ToDouble());
+    LogNoGain(from, amount.ToDouble());
     return false;
 }
 
 bool IsGain(long long amount, std::string_view from) {
     if (amount > 0) return true;
-    LogRefusal(from, static_cast<double>(amount));
+    LogNoGain(from, static_cast<double>(amount));
     return false;
 }
 

@@ -13,6 +13,8 @@ namespace model {
 // ("reward 2001"), so that the row at fault can be found.
 bool IsGain(LargeNumber amount, std::string_view from);
 bool IsGain(long long amount, std::string_view from);
+// The log line of an amount that is no gain.
+void LogNoGain(std::string_view from, double amount);
 
 bool IsFinite(LargeNumber number);
 

@@ -22,7 +22,10 @@ auto* FindRecord(Records& records, int index) {
 bool Gain(std::string_view kind, std::vector<MyItem>& items, int index, int amount, std::vector<int>& newList,
           std::vector<int>& pullList) {
     // Named only when refused, as summons gain one by one.
-    if (amount < 1) return IsGain(amount, fmt::format("{} {}", kind, index));
+    if (amount < 1) {
+        LogNoGain(fmt::format("{} {}", kind, index), amount);
+        return false;
+    }
     if (MyItem* item = FindRecord(items, index)) {
         item->AddCount(amount);
         return true;

@@ -19,7 +19,7 @@ public:
     void LoadSaveFile();
     // Mends any number that is out of its field first, so no value makes it fail. Throws FileError when the disk
     // refuses, or whatever else kept the record from it; the stored record is then the old one or the new one. Either
-    // way, GetSaveProblem tells.
+    // way, GetSaveProblem tells. Once it holds, it also stores the Preferences again if their last write failed.
     void Save();
     // Save for the game's save points, which play on whatever happens: a failure of any kind is logged and kept for
     // GetSaveProblem, not thrown. Whether the record reached the disk.
