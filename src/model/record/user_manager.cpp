@@ -9,6 +9,7 @@
 #include "model/rules/ages.h"
 #include "model/rules/rewards.h"
 #include "platform/core/log.h"
+#include "platform/storage/preferences.h"
 
 namespace model {
 
@@ -52,6 +53,8 @@ void UserManager::Save() {
         throw;
     }
     _saveProblem.reset();
+    // The folder takes writes again, so a preference that could not be stored goes with the save.
+    if (Preferences::HasInstance() && Preferences::Instance().GetStoreFailure()) Preferences::Instance().Store();
 }
 
 bool UserManager::TrySave() {
@@ -85,8 +88,7 @@ void UserManager::SaveReaward(const RewardData& rewardData) {
     UserData& user = GetUserData();
     // A row that would take away is refused, so that no table can spend the player's things.
     if (rewardData.item_type != ITEM_TYPE::OTHER && rewardData.amount < 1) {
-        IsGain(rewardData.amount, fmt::format("reward {}", rewardData.index));
-        return;
+        return LogNoGain(fmt::format("reward {}", rewardData.index), rewardData.amount);
     }
     switch (rewardData.item_type) {
         case ITEM_TYPE::COIN: return user.AddCoin(rewardData.amount);
