@@ -12,7 +12,7 @@ inline bool IsInLastAge() { return User().GetMyAge() >= Const::AGE_MAX_COUNT; }
 inline bool HasBeatenLastAge() { return User().GetMaxEnemyAge() > Const::ENEMY_AGE_MAX_COUNT; }
 // Throws std::out_of_range in the last age.
 inline LargeNumber EvolvePrice() { return Utils::GetAgeUnlockCost(User().GetTimeLine(), User().GetMyAge()); }
-inline bool CanAfford(LargeNumber price) { return User().GetCoin() >= price; }
+inline bool CanAfford(LargeNumber price) { return Utils::CanAfford(price); }
 inline bool CanAdvance() { return IsInLastAge() ? HasBeatenLastAge() : CanAfford(EvolvePrice()); }
 
 }  // namespace lobby

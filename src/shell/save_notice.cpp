@@ -4,6 +4,7 @@
 #include "platform/anim/tween.h"
 #include "platform/core/terms.h"
 #include "platform/scene/stage.h"
+#include "platform/storage/preferences.h"
 #include "shell/notice_room.h"
 
 namespace shell {
@@ -12,10 +13,28 @@ std::string SaveProblemText(SAVE_PROBLEM problem) {
     switch (problem) {
         case SAVE_PROBLEM::DISK_FULL: return Localize("Common/disk_full");
         case SAVE_PROBLEM::READ_ONLY: return Localize("Common/folder_read_only");
+        case SAVE_PROBLEM::UNREADABLE: return Localize("Common/save_unreadable");
+        case SAVE_PROBLEM::INTERNAL: return Localize("Common/progress_unwritten");
         case SAVE_PROBLEM::OTHER: break;
     }
     return Localize("Common/write_failed");
 }
+
+namespace {
+
+const std::optional<FileError>* PreferencesFailure() {
+    return Preferences::HasInstance() ? &Preferences::Instance().GetStoreFailure() : nullptr;
+}
+
+// The record's first: it holds the progress. A preference is told alike, since it is lost alike.
+std::optional<SAVE_PROBLEM> CurrentProblem() {
+    if (const auto problem = UserManager::Instance().GetSaveProblem()) return problem;
+    const auto* failure = PreferencesFailure();
+    if (failure && *failure) return SaveProblemOf(**failure);
+    return std::nullopt;
+}
+
+}  // namespace
 
 void SaveNotice::Awake() {
     IsInstance() ? Stage::Instance().Keep(GetNode()) : GetNode().Destroy();
@@ -24,7 +43,7 @@ void SaveNotice::Awake() {
 
 // Polled, so that a save from anywhere, the developer panel's included, shows at once.
 void SaveNotice::Update() {
-    const std::optional<SAVE_PROBLEM> problem = UserManager::Instance().GetSaveProblem();
+    const std::optional<SAVE_PROBLEM> problem = CurrentProblem();
     if (problem != _shown) Show(problem);
     if (problem && !_isRetrying) RetryLater();
 }
@@ -59,6 +78,8 @@ Task<> SaveNotice::RetryLater() {
     _isRetrying = false;
     UserManager& users = UserManager::Instance();
     if (users.GetSaveProblem() && users.HasUserData()) users.TrySave();
+    const auto* failure = PreferencesFailure();
+    if (failure && *failure) Preferences::Instance().Store();
 }
 
 }  // namespace shell

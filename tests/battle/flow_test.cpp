@@ -107,10 +107,10 @@ TEST_F(BattleFlow, AnAdThatCannotBeShownLeavesTheResultOpen) {
 
 TEST_F(BattleFlow, ASaveThatFailsStillLeadsHome) {
     StartBattle();
-    // No save can hold it. The failure is kept for the notice, not thrown at the button.
-    User()._leftBoostTime = std::numeric_limits<float>::infinity();
+    // The failure is kept for the notice, not thrown at the button.
+    const WriteHook failing([](WriteStep) { throw std::runtime_error("out of memory"); });
     EXPECT_NO_THROW(UIManager::Instance().OnClickExit());
-    EXPECT_EQ(UserManager::Instance().GetSaveProblem(), SAVE_PROBLEM::OTHER);
+    EXPECT_EQ(UserManager::Instance().GetSaveProblem(), SAVE_PROBLEM::INTERNAL);
     Play("wait 0.1\nexpect scene 1.MainScene");
 }
 

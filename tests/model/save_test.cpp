@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <limits>
+
 #include "model/record/record_json.h"
 #include "model_fixture.h"
 #include "platform/storage/save_file.h"
@@ -75,29 +78,57 @@ TEST_F(SaveTest, AFailedSaveIsAnErrorAndLeavesOneWholeRecord) {
     }
 }
 
-// The system's answer decides what the player is told; only a save that reaches the disk clears it.
-TEST_F(SaveTest, AFailedSaveKeepsItsReasonUntilOneSucceeds) {
+// Runs `undo` when the last copy goes.
+std::shared_ptr<void> Until(std::function<void()> undo) {
+    return {nullptr, [undo = std::move(undo)](void*) { undo(); }};
+}
+
+// The cause decides what the player is told; only a save that reaches the disk clears it. Whatever it is, TrySave
+// plays on.
+TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
     using enum SAVE_PROBLEM;
-    EXPECT_EQ(manager->GetSaveProblem(), std::nullopt);
-    const std::pair<int, SAVE_PROBLEM> cases[]{
-        {ENOSPC, DISK_FULL}, {EDQUOT, DISK_FULL}, {EROFS, READ_ONLY}, {EACCES, READ_ONLY}, {EIO, OTHER},
+    using Fault = std::function<std::shared_ptr<void>()>;
+    const auto diskSays = [](int code) -> Fault {
+        return [code] { return std::make_shared<WriteFault>(DataFolder::Path(), code); };
     };
-    for (const auto& [code, problem] : cases) {
-        SCOPED_TRACE(code);
+    const auto hookThrows = [](auto error) -> Fault {
+        return [error] { return std::make_shared<WriteHook>([error](WriteStep) { throw error; }); };
+    };
+    // The save that is there must be read before a new one is written.
+    const Fault unreadable = [] {
+        const std::filesystem::path path = SaveFile().Path();
+        std::filesystem::rename(path, path.string() + ".aside");
+        std::filesystem::create_directory(path);
+        return Until([path] {
+            std::filesystem::remove(path);
+            std::filesystem::rename(path.string() + ".aside", path);
+        });
+    };
+    const std::tuple<const char*, Fault, SAVE_PROBLEM> cases[]{
+        {"full", diskSays(ENOSPC), DISK_FULL},
+        {"quota", diskSays(EDQUOT), DISK_FULL},
+        {"read-only", diskSays(EROFS), READ_ONLY},
+        {"refused", diskSays(EACCES), READ_ONLY},
+        {"broken", diskSays(EIO), OTHER},
+        {"unreadable", unreadable, UNREADABLE},
+        {"not the disk", hookThrows(std::runtime_error("out of memory")), INTERNAL},
+        {"no answer", hookThrows(FileError("save.dat", "was not written")), INTERNAL},
+    };
+    EXPECT_EQ(manager->GetSaveProblem(), std::nullopt);
+    manager->Save();
+    for (const auto& [name, fault, problem] : cases) {
+        SCOPED_TRACE(name);
         {
-            const WriteFault fault(DataFolder::Path(), code);
+            const auto faulty = fault();
             User().AddGem(1);
             EXPECT_FALSE(manager->TrySave());
             EXPECT_EQ(manager->GetSaveProblem(), problem);
-            EXPECT_THROW(manager->Save(), FileError);
+            EXPECT_ANY_THROW(manager->Save());
             EXPECT_EQ(manager->GetSaveProblem(), problem);
         }
         EXPECT_TRUE(manager->TrySave());
         EXPECT_EQ(manager->GetSaveProblem(), std::nullopt);
     }
-    User().AddCoin(LargeNumber(1) / 0);
-    EXPECT_FALSE(manager->TrySave());
-    EXPECT_EQ(manager->GetSaveProblem(), OTHER);
 }
 
 // A purchase is granted whether or not its save holds: the player paid for it.
@@ -109,12 +140,34 @@ TEST_F(SaveTest, ARewardListIsGrantedOnAFullDisk) {
     EXPECT_EQ(manager->GetSaveProblem(), SAVE_PROBLEM::DISK_FULL);
 }
 
-TEST_F(SaveTest, ARecordThatCouldNotBeReadBackIsNotWritten) {
-    User().AddCoin(5);
-    manager->Save();
-    User().AddCoin(LargeNumber(1) / 0);
-    EXPECT_THROW(manager->Save(), FileError);
-    EXPECT_EQ(ReadStoredRecord()->GetCoin(), 5);
+// Numbers written around the record's operations, as a flow might: the save mends them rather than fail, and the
+// record that comes back holds what it showed, or the nearest it can hold.
+TEST_F(SaveTest, ASaveNeverFailsOnAValue) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    UserData& user = User();
+    user._coin = inf;
+    user._quest._count = nan;
+    user._leftBoostTime = static_cast<float>(inf);
+    user._realGem = -5;
+    user._itemCount[ITEM_TYPE::MILK] = -3;
+    user._cardList = {{7, 2, -4}};
+    user._dungeonTicket[DUNGEON_TYPE::CANDY] = -1;
+    EXPECT_TRUE(manager->TrySave());
+
+    const UserData stored = *ReadStoredRecord();
+    EXPECT_GT(stored.GetCoin(), LargeNumber(1, LargeNumber::MAX_MAGNITUDE));
+    EXPECT_EQ(stored.GetQuest()._count, 0);
+    EXPECT_EQ(stored.GetLeftBoostTime(), 0);
+    EXPECT_EQ(stored._gem, 0);
+    EXPECT_EQ(stored.GetItemCount(ITEM_TYPE::MILK), 0);
+    EXPECT_EQ(stored.GetCard(7)->GetCount(), 0);
+    EXPECT_EQ(stored._dungeonTicket.at(DUNGEON_TYPE::CANDY), 0);
+    EXPECT_EQ(RecordToJson(stored), RecordToJson(User())) << "what is shown is what was saved";
+
+    user._coin = -inf;
+    EXPECT_TRUE(manager->TrySave());
+    EXPECT_EQ(ReadStoredRecord()->GetCoin(), 0);
 }
 
 TEST_F(SaveTest, ADamagedSaveIsReportedAndLeftAlone) {

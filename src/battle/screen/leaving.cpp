@@ -112,7 +112,7 @@ void UIManager::Exit(float rewardRatio) {
     if (IsNormalBattle()) {
         if (HasEarnedCoins()) users.IsShowCoinParticleMain = true;
         const float ratio = Limits::Bounded(rewardRatio, 1, Limits::MOST_REWARD_RATIO);
-        User().AddCoin((GameManager::Instance().GetEarnedCoin() * ratio).ToDouble());
+        User().EarnCoin(GameManager::Instance().GetEarnedCoin() * ratio, "the battle's coins");
     } else {
         SceneStack::Instance().Push(MAIN_SCENE);
     }

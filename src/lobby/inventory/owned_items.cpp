@@ -1,6 +1,7 @@
 #include "lobby/inventory/owned_items.h"
 
 #include "model/record/user_manager.h"
+#include "model/rules/prices.h"
 #include "platform/core/terms.h"
 #include "platform/scene/stage.h"
 #include "shell/etc_manager.h"
@@ -13,7 +14,7 @@ RowPtr<EquipmentData> WornPiece(const std::string& slotKey) {
 }
 
 bool CheckGems(int price) {
-    if (User().GetGem() >= price) return true;
+    if (Utils::CanAffordGems(price)) return true;
     EtcManager::Instance().ShowAlertDialog(Localize("MainScene/cd_18"), false, [] { LoadScene(STORE_SCENE); });
     return false;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "model/enums.h"
+#include "model/record/gains.h"
 #include "platform/core/clock.h"
 
 namespace model {
@@ -11,17 +12,17 @@ namespace model {
 struct MyItem {
     int _index = 0;
     int _level = 0;
-    // Spare copies, which level-ups use.
+    // Spare copies, which level-ups use. Neither it nor the level goes below 0 or past INT_MAX.
     int _count = 0;
 
     void Init(int index, int level, int count) { *this = {index, level, count}; }
     int GetIndex() const { return _index; }
     int GetLevel() const { return _level; }
     void SetLevel(int level) { _level = level; }
-    void AddLevel(int amount) { _level += amount; }
+    void AddLevel(int amount) { _level = AddSaturated(_level, amount); }
     int GetCount() const { return _count; }
     void SetCount(int count) { _count = count; }
-    void AddCount(int amount) { _count += amount; }
+    void AddCount(int amount) { _count = AddSaturated(_count, amount); }
 };
 using MyCard = MyItem;
 using MySkill = MyItem;
@@ -39,7 +40,7 @@ struct MyResearch {
     void Init(int index) { _index = index; }
     int GetIndex() const { return _index; }
     int GetLevel(RESEARCH_TYPE type) const { return _levelMap.contains(type) ? _levelMap.at(type) : 0; }
-    void LevelUp(RESEARCH_TYPE type) { ++_levelMap[type]; }
+    void LevelUp(RESEARCH_TYPE type) { _levelMap[type] = AddSaturated(GetLevel(type), 1); }
 };
 
 struct MyPurchaseRecord {
@@ -52,7 +53,7 @@ struct MyPurchaseRecord {
     int GetIndex() const { return _index; }
     int GetPurchaseCount() const { return _purchaseCount; }
     UtcTime GetPurchaseTime() const { return _purchaseTime; }
-    void IncPurchaseCount() { Init(_index, _purchaseCount + 1, Clock::UtcNow()); }
+    void IncPurchaseCount() { Init(_index, AddSaturated(_purchaseCount, 1), Clock::UtcNow()); }
 };
 
 }  // namespace model

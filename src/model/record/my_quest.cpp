@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/record/gains.h"
 #include "model/record/user_manager.h"
 #include "model/record/utc_time.h"
 #include "model/rules/prices.h"
@@ -43,7 +44,8 @@ void MyQuest::CheckCount(QUEST_TYPE type) {
 
 void MyQuest::CheckCount(QUEST_TYPE type, LargeNumber amount) {
     const auto row = QuestData::Find(_index);
-    if (row && row->quest_type == type) _count += amount;
+    // A kill that pays nothing, or a coin bonus below -100%, must not count a goal down.
+    if (row && row->quest_type == type && IsFinite(amount) && amount > 0) _count = SaneCoins(_count + amount);
 }
 
 void MyQuest::ClearQuest() {

@@ -187,7 +187,7 @@ std::optional<UserData> ReadStoredRecord() {
     try {
         return RecordFromJson(*text);
     } catch (const std::invalid_argument& error) {
-        throw FileError(file.Path(), error.what());
+        throw FileError(file.Path(), error.what(), {}, FileAction::Read);
     }
 }
 

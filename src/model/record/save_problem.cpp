@@ -5,6 +5,9 @@
 namespace model {
 
 SAVE_PROBLEM SaveProblemOf(const platform::FileError& error) {
+    // A file that is there but cannot be read is no sign of the folder's rights, whatever the system answered.
+    if (error.Action() == platform::FileAction::Read) return SAVE_PROBLEM::UNREADABLE;
+    if (!error.Code()) return SAVE_PROBLEM::INTERNAL;
     if (error.Code().category() != std::generic_category()) return SAVE_PROBLEM::OTHER;
     switch (error.Code().value()) {
         case ENOSPC:

@@ -1,16 +1,33 @@
 #include "model/record/user_data.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "model/record/gains.h"
 #include "model/record/user_manager.h"
 #include "model/rules/dungeons.h"
+#include "platform/core/log.h"
 
 namespace model {
 
 namespace {
 
-int AddWithoutOverflow(int a, int b) { return static_cast<int>(std::clamp<long long>(1LL * a + b, INT_MIN, INT_MAX)); }
+void MendCount(int& count, std::string_view name) {
+    if (count >= 0) return;
+    LogError("the record's {} came to {}, which is kept as 0", name, count);
+    count = 0;
+}
+
+template <class Key>
+void MendCounts(std::map<Key, int>& counts, std::string_view name) {
+    for (auto& entry : counts) MendCount(entry.second, name);
+}
+
+void MendCoins(LargeNumber& coins, std::string_view name) {
+    const LargeNumber sane = SaneCoins(coins);
+    if (sane.Coefficient() == coins.Coefficient() && sane.Magnitude() == coins.Magnitude()) return;
+    LogError("the record's {} came to {}, which is kept as {}", name, coins.ToDouble(), sane.ToDouble());
+    coins = sane;
+}
 
 }  // namespace
 
@@ -48,15 +65,46 @@ void UserData::ClearForTimeLine() {
     ClearForEvolve(true);
 }
 
+void UserData::AddCoin(LargeNumber coin) {
+    // Spending a price that is not a number would take every coin.
+    if (!IsFinite(coin)) return LogError("coins of {} were neither added nor spent", coin.ToDouble());
+    _coin = SaneCoins(_coin + coin);
+}
+
 void UserData::AddGem(int gem) {
-    _realGem = AddWithoutOverflow(_realGem, gem);
+    _realGem = AddSaturated(_realGem, gem);
     SaveGem();
 }
 
 int UserData::GetItemCount(ITEM_TYPE type) const { return _itemCount.contains(type) ? _itemCount.at(type) : 0; }
 
-void UserData::AddItem(ITEM_TYPE type, int amount) {
-    _itemCount[type] = AddWithoutOverflow(GetItemCount(type), amount);
+void UserData::AddItem(ITEM_TYPE type, int amount) { _itemCount[type] = AddSaturated(GetItemCount(type), amount); }
+
+void UserData::EarnCoin(LargeNumber coin, std::string_view from) {
+    if (IsGain(coin, from)) AddCoin(coin);
+}
+
+void UserData::EarnGem(int gem, std::string_view from) {
+    if (IsGain(gem, from)) AddGem(gem);
+}
+
+void UserData::MendValues() {
+    MendCoins(_coin, "coins");
+    MendCoins(_quest._count, "quest progress");
+    int gems = _realGem;
+    MendCount(gems, "gems");
+    _realGem = gems;
+    MendCounts(_itemCount, "item count");
+    for (auto* items : {&_cardList, &_skillList, &_equipmentList}) {
+        for (MyItem& item : *items) MendCount(item._count, "copies");
+    }
+    MendCounts(_dungeonTicket, "dungeon tickets");
+    MendCounts(_dungeonAdTicket, "ticket exchanges");
+    for (int* count : {&_cardSummonCount, &_skillSummonCount, &_adCardSummonCount, &_adSkillSummonCount,
+                       &_rouletteTotalCount, &_freeRouletteCount}) {
+        MendCount(*count, "count");
+    }
+    SetLeftBoostTime(_leftBoostTime);
 }
 
 int UserData::GetHpLevel() const { return std::min(_normalCatLevel, Const::UPGRADE_STAT_MAX_LV); }

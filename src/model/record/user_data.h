@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/constants.h"
@@ -34,14 +36,22 @@ struct UserData {
     void ClearForEvolve(bool isClearforTimeLine);
     void ClearForTimeLine();
 
-    // Currencies; a negative amount spends
+    // Currencies; a negative amount spends. None goes below 0 or beyond what its field holds, and coins that are not
+    // finite change nothing.
     LargeNumber GetCoin() const { return _coin; }
-    void AddCoin(LargeNumber coin) { _coin += coin; }
+    void AddCoin(LargeNumber coin);
     int GetGem() const { return _realGem; }
     void AddGem(int gem);
     void SaveGem() { _gem = _realGem; }
     int GetItemCount(ITEM_TYPE type) const;
     void AddItem(ITEM_TYPE type, int amount);
+    // Earnings that a table or a formula decides. An amount that is not finite or not above 0 is no gain: it is logged
+    // with `from`, what gave it ("reward 2001"), and changes nothing.
+    void EarnCoin(LargeNumber coin, std::string_view from);
+    void EarnGem(int gem, std::string_view from);
+    // Brings back within its field any number that was written around the operations, so that no value can keep
+    // the record from being saved. Each mend is logged.
+    void MendValues();
 
     // What coins buy
     int GetCostLevel() const { return _costLevel; }
@@ -56,7 +66,7 @@ struct UserData {
     void UnlockUnit(int unitIndex) { _unLockUnitList.push_back(unitIndex); }
 
     // Cards. GetCard is null for one that is not owned, and holds until the next gain. A first gain is also put on the
-    // UserManager's lists of new items. Skills and equipment work alike.
+    // UserManager's lists of new items; an amount below 1 is no gain, and is logged. Skills and equipment work alike.
     const std::vector<MyCard>& GetCardList() const { return _cardList; }
     const MyCard* GetCard(int index) const;
     bool HasCard(int index) const { return GetCard(index) != nullptr; }
@@ -145,7 +155,7 @@ struct UserData {
     bool IsFirstBoost() const { return _isFirstBoost; }
     void SetFirstBoost(bool isFirst) { _isFirstBoost = isFirst; }
     float GetLeftBoostTime() const { return _leftBoostTime; }
-    void SetLeftBoostTime(float time) { _leftBoostTime = time > 0.0f ? time : 0.0f; }
+    void SetLeftBoostTime(float time) { _leftBoostTime = std::isfinite(time) && time > 0.0f ? time : 0.0f; }
     void AddLeftBoostTime(float time) { SetLeftBoostTime(_leftBoostTime + time); }
 
     int GetTutorialStep() const { return _tutorialStep; }

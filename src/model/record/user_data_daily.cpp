@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/record/gains.h"
 #include "model/record/user_data.h"
 #include "model/record/utc_time.h"
 #include "model/rules/dungeons.h"
@@ -21,7 +22,7 @@ int CountToday(int& count, UtcTime lastTime) {
 }
 
 void AddToday(int& count, UtcTime& lastTime) {
-    count = CountToday(count, lastTime) + 1;
+    count = AddSaturated(CountToday(count, lastTime), 1);
     lastTime = Clock::UtcNow();
 }
 
@@ -62,13 +63,13 @@ int UserData::GetDungeonAdCount(DUNGEON_TYPE type) {
 void UserData::ClearDungeon(DUNGEON_TYPE type) {
     RenewDungeonDay(type);
     _dungeonEnterDate[type] = Clock::UtcNow();
-    --_dungeonTicket[type];
+    _dungeonTicket[type] = AddSaturated(_dungeonTicket[type], -1);
 }
 
 void UserData::AddTicketByAd(DUNGEON_TYPE type) {
     RenewDungeonDay(type);
-    --_dungeonAdTicket[type];
-    ++_dungeonTicket[type];
+    _dungeonAdTicket[type] = AddSaturated(_dungeonAdTicket[type], -1);
+    _dungeonTicket[type] = AddSaturated(_dungeonTicket[type], 1);
 }
 
 int UserData::GetAdCardSummonCount() { return CountToday(_adCardSummonCount, _adCardSummonDate); }
@@ -87,7 +88,7 @@ void UserData::AddRouletteCount(bool isAd) {
     } else {
         AddToday(_freeRouletteCount, _freeRouletteDate);
     }
-    ++_rouletteTotalCount;
+    _rouletteTotalCount = AddSaturated(_rouletteTotalCount, 1);
 }
 
 }  // namespace model

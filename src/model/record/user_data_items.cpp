@@ -1,7 +1,11 @@
 // What the player owns: cards, skills, equipment, research and purchases.
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <climits>
+
+#include "model/record/gains.h"
 #include "model/record/user_manager.h"
 
 namespace model {
@@ -14,11 +18,23 @@ auto* FindRecord(Records& records, int index) {
     return found == records.end() ? nullptr : &*found;
 }
 
-void Gain(std::vector<MyItem>& items, int index, int amount, std::vector<int>& newList, std::vector<int>& pullList) {
-    if (MyItem* item = FindRecord(items, index)) return item->AddCount(amount);
+// Adds copies of one item; a first gain also goes on both lists of new items. Whether anything was gained.
+bool Gain(std::string_view kind, std::vector<MyItem>& items, int index, int amount, std::vector<int>& newList,
+          std::vector<int>& pullList) {
+    // Named only when refused, as summons gain one by one.
+    if (amount < 1) {
+        LogNoGain(fmt::format("{} {}", kind, index), amount);
+        return false;
+    }
+    if (MyItem* item = FindRecord(items, index)) {
+        item->AddCount(amount);
+        return true;
+    }
+    // One of the copies is the item itself.
     items.push_back({index, 1, amount - 1});
     newList.push_back(index);
     pullList.push_back(index);
+    return true;
 }
 
 void LevelUp(std::vector<MyItem>& items, int index) {
@@ -51,8 +67,9 @@ const MyCard* UserData::GetCard(int index) const { return FindRecord(_cardList, 
 
 void UserData::AddCard(int index, int amount) {
     UserManager& manager = UserManager::Instance();
-    Gain(_cardList, index, amount, manager.NewCardList, manager.NewCardListForPull);
-    ++_cardSummonCount;
+    if (Gain("card", _cardList, index, amount, manager.NewCardList, manager.NewCardListForPull)) {
+        _cardSummonCount = AddSaturated(_cardSummonCount, 1);
+    }
 }
 
 void UserData::AddCard(const std::vector<int>& cardIndexList) {
@@ -69,8 +86,9 @@ const MySkill* UserData::GetSkill(int index) const { return FindRecord(_skillLis
 
 void UserData::AddSkill(int index, int amount) {
     UserManager& manager = UserManager::Instance();
-    Gain(_skillList, index, amount, manager.NewSkillList, manager.NewSkillListForPull);
-    ++_skillSummonCount;
+    if (Gain("skill", _skillList, index, amount, manager.NewSkillList, manager.NewSkillListForPull)) {
+        _skillSummonCount = AddSaturated(_skillSummonCount, 1);
+    }
 }
 
 void UserData::AddSkill(const std::vector<int>& skillIndexList) {
@@ -104,7 +122,7 @@ const MyEquipment* UserData::GetEquipment(int index) const { return FindRecord(_
 
 void UserData::AddEquipment(int index, int amount) {
     UserManager& manager = UserManager::Instance();
-    Gain(_equipmentList, index, amount, manager.NewEquipmentList, manager.NewEquipmentListForPull);
+    Gain("equipment", _equipmentList, index, amount, manager.NewEquipmentList, manager.NewEquipmentListForPull);
 }
 
 void UserData::AddEquipment(const std::vector<int>& equipmentIndexList) {
@@ -140,11 +158,11 @@ void UserData::ResearchLvUp(int index, RESEARCH_TYPE type) {
 }
 
 void UserData::ResetResearch() {
-    int refund = 0;
+    long long refund = 0;
     for (const MyResearch& research : _researchList) {
         for (const auto& [branch, level] : research._levelMap) refund += level;
     }
-    AddItem(ITEM_TYPE::MILK, refund);
+    AddItem(ITEM_TYPE::MILK, static_cast<int>(std::clamp<long long>(refund, 0, INT_MAX)));
     AddGem(-Const::RESEARCH_RESET_PRICE);
     _researchList.clear();
 }

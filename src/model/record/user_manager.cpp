@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/record/gains.h"
 #include "model/record/record_json.h"
 #include "model/rules/ages.h"
 #include "model/rules/rewards.h"
 #include "platform/core/log.h"
+#include "platform/storage/preferences.h"
 
 namespace model {
 
@@ -38,23 +40,29 @@ void UserManager::LoadSaveFile() {
 void UserManager::Save() {
     LogDebug("save");
     UserData& user = GetUserData();
-    user.SaveGem();
-    user.SaveUpdatedAt();
     try {
+        user.MendValues();
+        user.SaveGem();
+        user.SaveUpdatedAt();
         WriteStoredRecord(user);
     } catch (const FileError& error) {
         _saveProblem = SaveProblemOf(error);
         throw;
+    } catch (...) {
+        _saveProblem = SAVE_PROBLEM::INTERNAL;
+        throw;
     }
     _saveProblem.reset();
+    // The folder takes writes again, so a preference that could not be stored goes with the save.
+    if (Preferences::HasInstance() && Preferences::Instance().GetStoreFailure()) Preferences::Instance().Store();
 }
 
 bool UserManager::TrySave() {
     try {
         Save();
         return true;
-    } catch (const FileError& error) {
-        LogError("The progress was not saved: {}", error.what());
+    } catch (...) {
+        LogError("The progress was not saved: {}", MessageOf(std::current_exception()));
         return false;
     }
 }
@@ -78,6 +86,10 @@ RowList<AgeData> UserManager::GetAgeListFromTimeLine() const {
 
 void UserManager::SaveReaward(const RewardData& rewardData) {
     UserData& user = GetUserData();
+    // A row that would take away is refused, so that no table can spend the player's things.
+    if (rewardData.item_type != ITEM_TYPE::OTHER && rewardData.amount < 1) {
+        return LogNoGain(fmt::format("reward {}", rewardData.index), rewardData.amount);
+    }
     switch (rewardData.item_type) {
         case ITEM_TYPE::COIN: return user.AddCoin(rewardData.amount);
         case ITEM_TYPE::GEM: return user.AddGem(rewardData.amount);

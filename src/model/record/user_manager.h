@@ -17,9 +17,11 @@ public:
     // Loads the record, or makes a new one if none was saved. Needs the tables, for the bonuses.
     // Throws FileError for a damaged save, which stays as it is: there is then no record, so nothing can be saved.
     void LoadSaveFile();
-    // Throws FileError; the stored record is then the old one or the new one. Either way, GetSaveProblem tells.
+    // Mends any number that is out of its field first, so no value makes it fail. Throws FileError when the disk
+    // refuses, or whatever else kept the record from it; the stored record is then the old one or the new one. Either
+    // way, GetSaveProblem tells. Once it holds, it also stores the Preferences again if their last write failed.
     void Save();
-    // Save for the game's save points, which play on whatever happens: a failure is logged and kept for
+    // Save for the game's save points, which play on whatever happens: a failure of any kind is logged and kept for
     // GetSaveProblem, not thrown. Whether the record reached the disk.
     bool TrySave();
     // Why the last save failed; empty before the first and once one has succeeded.
@@ -36,7 +38,8 @@ public:
     // The ages of the current time line; null for one without a row.
     RowList<AgeData> GetAgeListFromTimeLine() const;
 
-    // Both grant a reward without saving. An index without a row throws std::out_of_range.
+    // Both grant a reward without saving. An index without a row throws std::out_of_range. An amount that is not
+    // above 0 is no gain: it is logged with the row, and grants nothing.
     void SaveReaward(const RewardData& rewardData);
     void SaveReaward(int index);
     // Grants those that have a row, then saves as TrySave does.

@@ -1,5 +1,7 @@
 #include "model/rules/dungeons.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "model/record/user_manager.h"
@@ -68,7 +70,11 @@ int GetEnemyDungeonIndex(DUNGEON_TYPE dungeonType, int timeLine) {
 
 RewardData GetDungeonReward(DUNGEON_TYPE dungeonType, int lv) {
     RewardData reward = GetDungeonRewardTemplate(dungeonType);
-    if (dungeonType == DUNGEON_TYPE::CANDY) reward.amount += reward.amount / 25 * (lv - 1);
+    if (dungeonType == DUNGEON_TYPE::CANDY) {
+        // In 64 bits, and held to an int: a large amount at a high level must not wrap round to a loss.
+        const long long amount = reward.amount + 1LL * (reward.amount / 25) * (lv - 1);
+        reward.amount = static_cast<int>(std::clamp<long long>(amount, INT_MIN, INT_MAX));
+    }
     if (dungeonType == DUNGEON_TYPE::BOSS) reward.amount = User().GetMyDungeonTimeLine(dungeonType) + 1;
     return reward;
 }

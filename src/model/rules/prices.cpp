@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/record/gains.h"
 #include "model/record/user_manager.h"
 #include "model/rules/scaling.h"
 
@@ -20,6 +21,10 @@ LargeNumber WholeIfSmall(LargeNumber price) { return price < 1000 ? std::trunc(p
 LargeNumber CoinMultiplier() { return LargeNumber(1) + UserManager::Instance().GetStatMultiplier(STAT_TYPE::COIN); }
 
 }  // namespace
+
+bool CanAfford(LargeNumber price) { return IsFinite(price) && price >= 0 && User().GetCoin() >= price; }
+
+bool CanAffordGems(int price) { return price >= 0 && User().GetGem() >= price; }
 
 LargeNumber GetCostUpgradePrice(int level) { return WholeIfSmall(LargeNumber(8) * powf(5.235f, level * 0.1f)); }
 

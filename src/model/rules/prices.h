@@ -14,6 +14,11 @@ LargeNumber GetUnitUnlockCost(int unitIndex, int timeLine, int age);
 // The price of evolving from this age. Throws std::out_of_range outside ages 0 to 4.
 LargeNumber GetAgeUnlockCost(int timeLine, int age);
 
+// Whether the player's coins or gems pay for it. A price that is not finite, or below 0, buys nothing: it can only
+// come from a fault, and must not make a thing free or pay the player to take it.
+bool CanAfford(LargeNumber price);
+bool CanAffordGems(int price);
+
 // With the player's coin bonus.
 LargeNumber GetCoinPerEnemyKill(int unitIndex, int age);
 LargeNumber GetCoinsPerBaseHit(LargeNumber dmg, int timeLine, int age);

@@ -15,10 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(const fs::path& path, const std::string& problem, int code = errno) {
+[[noreturn]] void Fail(const fs::path& path, const std::string& problem, int code = errno,
+                       FileAction action = FileAction::Write) {
     throw FileError(path, problem + " (" + std::generic_category().message(code) + ")",
-                    std::error_code(code, std::generic_category()));
+                    std::error_code(code, std::generic_category()), action);
 }
+
+[[noreturn]] void FailReading(const fs::path& path) { Fail(path, "cannot be read", errno, FileAction::Read); }
 
 class Descriptor {
 public:
@@ -90,25 +93,28 @@ void ReplaceInTwoSteps(const fs::path& target, const fs::path& source) {
 
 }  // namespace
 
-FileError::FileError(fs::path path, std::string_view problem, std::error_code code)
-    : std::runtime_error(path.string() + ": " + std::string(problem)), _path(std::move(path)), _code(code) {}
+FileError::FileError(fs::path path, std::string_view problem, std::error_code code, FileAction action)
+    : std::runtime_error(path.string() + ": " + std::string(problem)),
+      _path(std::move(path)),
+      _code(code),
+      _action(action) {}
 
 std::string ReadFile(const fs::path& path) {
     std::optional<std::string> content = ReadFileIfPresent(path);
-    if (!content) throw FileError(path, "is missing");
+    if (!content) throw FileError(path, "is missing", {}, FileAction::Read);
     return std::move(*content);
 }
 
 std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
     const Descriptor file(path, O_RDONLY);
     if (file.number < 0 && errno == ENOENT) return std::nullopt;
-    if (file.number < 0) Fail(path, "cannot be read");
+    if (file.number < 0) FailReading(path);
 
     std::string content;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = read(file.number, buffer.data(), buffer.size())) {
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) Fail(path, "cannot be read");
+        if (count < 0) FailReading(path);
         content.append(buffer.data(), count);
     }
     return content;

@@ -12,18 +12,25 @@
 
 namespace platform {
 
+// What was being done to the file when it failed.
+enum class FileAction { Read, Write };
+
 // A file could not be read, written or understood. what() is "PATH: PROBLEM".
 class FileError : public std::runtime_error {
 public:
-    FileError(std::filesystem::path path, std::string_view problem, std::error_code code = {});
+    FileError(std::filesystem::path path, std::string_view problem, std::error_code code = {},
+              FileAction action = FileAction::Write);
 
     const std::filesystem::path& Path() const { return _path; }
     // The system's answer, when it was the system that refused; empty for a file that was read but not understood.
     std::error_code Code() const { return _code; }
+    // Reading, for a file that could not be read or understood.
+    FileAction Action() const { return _action; }
 
 private:
     std::filesystem::path _path;
     std::error_code _code;
+    FileAction _action;
 };
 
 // All of these throw FileError.

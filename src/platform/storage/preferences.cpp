@@ -35,13 +35,18 @@ std::string Preferences::GetString(const std::string& key, std::string fallback)
 
 void Preferences::Set(const std::string& key, Value value) {
     _values[key] = std::move(value);
+    Store();
+}
 
+void Preferences::Store() {
     json stored = json::object();
     for (const auto& entry : _values) std::visit([&](const auto& held) { stored[entry.first] = held; }, entry.second);
     try {
         WriteFileAtomically(_path, stored.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+        _storeFailure.reset();
     } catch (const FileError& error) {
         LogError("The preferences were not stored: {}", error.what());
+        _storeFailure = error;
     }
 }
 

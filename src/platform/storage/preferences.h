@@ -2,15 +2,18 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "platform/core/singleton.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 
 // Small values that outlast a run, in the data folder's preferences.json. Each change is written at once.
-// They are never worth stopping the game for: a damaged file counts as empty, and a failed write is only logged.
+// They are never worth stopping the game for: a damaged file counts as empty, and a failed write is logged and kept
+// for whoever tells the player, never thrown.
 class Preferences : public Singleton<Preferences> {
 public:
     // Needs the DataFolder.
@@ -24,6 +27,11 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
+    // Why the last write failed; empty once one has held.
+    const std::optional<FileError>& GetStoreFailure() const { return _storeFailure; }
+    // Writes every value again, as a change does.
+    void Store();
+
 private:
     using Value = std::variant<int, std::string>;
 
@@ -31,6 +39,7 @@ private:
 
     std::filesystem::path _path;
     std::map<std::string, Value> _values;
+    std::optional<FileError> _storeFailure;
 };
 
 }  // namespace platform

@@ -37,11 +37,13 @@ SaveFile::Entries SaveFile::ReadEntries() const {
     if (!sealed) return {};
 
     const std::optional<std::string> plain = Unseal(_password, *sealed);
-    if (!plain) throw FileError(_path, "the save is damaged, or was written under another password");
+    if (!plain) {
+        throw FileError(_path, "the save is damaged, or was written under another password", {}, FileAction::Read);
+    }
     try {
         return json::from_cbor(*plain).get<Entries>();
     } catch (const json::exception&) {
-        throw FileError(_path, "the save is damaged");
+        throw FileError(_path, "the save is damaged", {}, FileAction::Read);
     }
 }
 

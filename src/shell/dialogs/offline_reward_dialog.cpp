@@ -61,7 +61,7 @@ LargeNumber OfflineRewardDialog::GetRewardAmount() {
 
 void OfflineRewardDialog::GetReward(float ratio) {
     const LargeNumber coins = GetRewardAmount() * ratio;
-    User().AddCoin(coins);
+    User().EarnCoin(coins, "the offline reward");
     User().SaveOfflineRewardDate();
     UserManager::Instance().TrySave();
     if (_rewardAction) _rewardAction();

@@ -1,5 +1,7 @@
 #include "shell/widgets/quest_banner.h"
 
+#include <fmt/core.h>
+
 #include "model/record/events.h"
 #include "model/record/user_manager.h"
 #include "model/text/alphabetic_notation.h"
@@ -15,7 +17,9 @@ std::string Describe(const MyQuest& quest, QUEST_TYPE type) {
     return Localize(term, {{"count", ToAlphabet(quest.GetCount()) + "/" + ToAlphabet(quest.GetMaxCount())}});
 }
 
-int GemsOf(const MyQuest& quest) { return RewardData::Get(QuestData::Get(quest.GetIndex())->reward_id)->amount; }
+RowPtr<RewardData> RewardOf(const MyQuest& quest) {
+    return RewardData::Get(QuestData::Get(quest.GetIndex())->reward_id);
+}
 
 }  // namespace
 
@@ -39,7 +43,7 @@ void QuestBanner::RefreshUI() {
     const bool isClear = quest.IsClear();
     titleText->color = Utils::HexToColor(isClear ? "#61C98F" : "#D8B3A2");
     contentText->SetText(Describe(quest, row->quest_type));
-    rewardText->SetText(std::to_string(GemsOf(quest)));
+    rewardText->SetText(std::to_string(RewardOf(quest)->amount));
     clearIcon->SetActive(isClear);
     redDot->SetActive(isClear);
     btn->GetNode().Get<Image>().sprite = isClear ? enableSprite : _disableSprite;
@@ -49,7 +53,8 @@ void QuestBanner::OnClickClear() {
     MyQuest& quest = User().GetQuest();
     if (!quest.IsClear()) return;
     _flight.Launch(*gemParticle, *gemParticleTarget);
-    User().AddGem(GemsOf(quest));
+    const RowPtr<RewardData> reward = RewardOf(quest);
+    User().EarnGem(reward->amount, fmt::format("reward {}", reward->index));
     quest.ClearQuest();
     RefreshUI();
     DisableTouch();

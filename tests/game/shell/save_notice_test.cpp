@@ -2,6 +2,7 @@
 #include "game/game_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input.h"
@@ -56,6 +57,36 @@ TEST_F(SaveNoticeTest, AFailedSaveIsTriedAgainAfterAShortWaitUntilOneHolds) {
     Play("until hidden savePanel\nexpect saved /_coin == 15");
     driver.Wait(SaveNotice::RETRY_WAIT * 2);
     EXPECT_EQ(TakeWrites(), 1);
+}
+
+// A paused battle stops scaled time; the wait goes on regardless.
+TEST_F(SaveNoticeTest, TheWaitRunsOnWhileABattleIsPaused) {
+    Play("tap OnClickBattle\nuntil scene 2.GameScene\ntap OnClickPause\nuntil shown PauseDialog");
+    ASSERT_EQ(Clock::TimeScale(), 0);
+    UserManager::Instance().TrySave();
+    TakeWrites();
+    driver.Wait(SaveNotice::RETRY_WAIT - 0.5s);
+    EXPECT_EQ(TakeWrites(), 0);
+    driver.Wait(1s);
+    EXPECT_GE(TakeWrites(), 1) << "the preferences may be tried as well";
+}
+
+// When the disk was never asked, the player is not told that it refused.
+TEST_F(SaveNoticeTest, AFaultOfTheGameIsNotBlamedOnTheDisk) {
+    driver.SetStorage(0);
+    counter.beforeStep = [](WriteStep) { throw std::runtime_error("out of memory"); };
+    UserManager::Instance().TrySave();
+    Play("wait 0.1\nexpect text saveReason The progress could not be written.\\nThe cats will try again soon.");
+}
+
+// A setting that could not be stored is lost alike, so it is told alike, and tried again alike.
+TEST_F(SaveNoticeTest, APreferenceThatCannotBeStoredIsToldAndTriedAgain) {
+    Preferences::Instance().SetInt("bgm", 0);
+    Play("wait 0.1\nexpect shown savePanel\nexpect text saveReason The disk is full.\\nThe cats will try again soon.");
+    EXPECT_EQ(UserManager::Instance().GetSaveProblem(), std::nullopt);
+    driver.SetStorage(0);
+    Play("until hidden savePanel");
+    EXPECT_THAT(ReadFile(driver.DataFolder() / "preferences.json"), testing::HasSubstr(R"("bgm": 0)"));
 }
 
 // The next save point clears the notice at once, without waiting for the try.

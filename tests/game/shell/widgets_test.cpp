@@ -1,4 +1,5 @@
 #include "game/game_fixture.h"
+#include "game/patch_row.h"
 #include "platform/ui/canvas.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/items/reward_item.h"
@@ -46,6 +47,14 @@ TEST_F(Widgets, AClaimedQuestsGemsFlyAndTheBannerGoesOnlyAfterTheLast) {
         Play(staysShown ? "expect shown questBanner" : "expect hidden questBanner");
         EXPECT_GT(driver.TimesPlayed("sfx_gem_move"), 0);
     }
+}
+
+// A reward row that would take gems takes none, and the chain still moves on.
+TEST_F(Widgets, AQuestRewardBelowZeroTakesNoGems) {
+    LaunchHome(
+        R"("_myAge": 1, "_gem": 40, "_quest": {"_index": 1, "_count": 10, "_lastUpdateTime": "2026-03-04T15:00:00Z"})");
+    PatchRow<RewardData>(QuestData::Get(1)->reward_id, [](RewardData& row) { row.amount = -30; });
+    Play("until shown questBanner\ntap OnClickClear\nexpect record /_gem == 40\nexpect record /_quest/_index == 2");
 }
 
 TEST_F(Widgets, ARewardCellPreviewsAnItemUnlessItsOwnerTakesTheTap) {
