@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "battle_fixture.h"
 #include "game/patch_row.h"
 
@@ -14,13 +16,14 @@ void MakeCoinBonusNegative() {
     UserManager::Instance().RefreshCardStat();
 }
 
-// Earnings that are no gain pay nothing, and take nothing: the coins stay as they were, and the win is saved.
-TEST_F(Payment, AWinThatEarnedNoGainPaysNothingAndIsKept) {
-    const std::tuple<const char*, bool, LargeNumber> cases[]{
-        {"coins beyond any number", false, LargeNumber(1) / 0},
-        {"a coin bonus below -100%", true, 0},
+// Earnings beyond any number are held to the battle's ceiling, and earnings that are no gain pay nothing and take
+// nothing; either way the coins saved are a number, and the win is saved with them.
+TEST_F(Payment, AWinWhoseEarningsAreNoNumberOrNoGainIsKept) {
+    const std::tuple<const char*, bool, LargeNumber, const char*> cases[]{
+        {"coins beyond any number", false, LargeNumber(1) / 0, "1e300"},
+        {"a coin bonus below -100%", true, 0, "50"},
     };
-    for (const auto& [name, isBonusNegative, extra] : cases) {
+    for (const auto& [name, isBonusNegative, extra, savedCoins] : cases) {
         SCOPED_TRACE(name);
         LaunchHome(COIN_CARD);
         if (isBonusNegative) MakeCoinBonusNegative();
@@ -28,9 +31,10 @@ TEST_F(Payment, AWinThatEarnedNoGainPaysNothingAndIsKept) {
         Play("until scene 2.GameScene\nwait 0.1");
         Battle().AddCoin(extra);
         Battle().GetEnemyBase().Hit(DEADLY);
-        Play(
-            "until shown resultObj\ntap OnClickExit\nuntil scene 1.MainScene\nexpect saved /_coin == 50\nexpect saved "
-            "/_maxEnemyAge == 2\nkill");
+        Play(fmt::format(
+            "until shown resultObj\ntap OnClickExit\nuntil scene 1.MainScene\nexpect saved /_coin == {}\nexpect saved "
+            "/_maxEnemyAge == 2\nkill",
+            savedCoins));
     }
 }
 
