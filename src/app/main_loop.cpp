@@ -4,8 +4,10 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/window.h"
+#include "platform/scene/stage.h"
 #include "platform/ui/input.h"
 
 namespace app {
@@ -36,12 +38,20 @@ void Feed(const WindowEvent& event, Game& game) {
     }
 }
 
+// The first frame of each scene to reach the screen is logged: that is when a player sees it, which is what a wait for
+// a scene, such as the start-up's, is timed to.
+void NoteSceneShown(std::string& sceneOnScreen) {
+    const std::string& scene = Stage::Instance().SceneName();
+    if (scene != sceneOnScreen) LogDebug("{} is on screen", sceneOnScreen = scene);
+}
+
 }  // namespace
 
 void RunInWindow(Game& game) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { isSignalled = 1; });
     Window window({.title = "Pawline", .width = 540, .height = 960, .iconSprite = "app_icon"});
 
+    std::string sceneOnScreen;
     for (SteadyClock::time_point last = SteadyClock::now(), due = last; !game.HasEnded();) {
         const SteadyClock::time_point now = SteadyClock::now();
         const Seconds elapsed = std::min<Seconds>(now - std::exchange(last, now), LONGEST_FRAME);
@@ -54,7 +64,9 @@ void RunInWindow(Game& game) {
         }
         Screen::Instance().size = window.CanvasSize();
         game.Step(static_cast<float>(elapsed.count()));
+        const int framesShown = window.FramesShown();
         window.Draw([&](Painter& painter) { game.Draw(painter); });
+        if (window.FramesShown() != framesShown) NoteSceneShown(sceneOnScreen);
         due = std::max(due + FRAME_PERIOD, now);
         std::this_thread::sleep_until(due);
     }

@@ -36,7 +36,7 @@ const std::vector<Measure> MEASURES{
     {"ages, of 18, where the first cat alone does best", 1, 14, [](auto& trial) { return trial.agesLedBySlot[0]; }},
     {"... the second cat", 1, 14, [](auto& trial) { return trial.agesLedBySlot[1]; }},
     {"... the third cat", 1, 14, [](auto& trial) { return trial.agesLedBySlot[2]; }},
-    {"largest crowd, units alive on both sides", 0, ANY, &Trial::largestCrowd},
+    {"largest crowd, units alive on both sides", 6, ANY, &Trial::largestCrowd},
 };
 
 std::string AimOf(const Measure& measure) {

@@ -80,11 +80,6 @@ BareWindow::~BareWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void BareWindow::DrawNothing() {
-    SDL_RenderClear(_state->renderer);
-    SDL_RenderPresent(_state->renderer);
-}
-
 double BareWindow::DrawSprites() {
     State& state = *_state;
     if (!state.picture) {

@@ -25,7 +25,6 @@ public:
     BareWindow();
     ~BareWindow();
 
-    void DrawNothing();
     // The time to draw one full-screen picture and 1600 rotated 40-pixel sprites.
     double DrawSprites();
 

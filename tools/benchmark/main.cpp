@@ -1,8 +1,11 @@
+#include <CLI/CLI.hpp>
 #include <map>
 
 #include "balancing/trial.h"
 #include "battle/game_manager.h"
 #include "benchmark/baselines.h"
+#include "benchmark/budget.h"
+#include "benchmark/player_costs.h"
 #include "benchmark/process.h"
 #include "benchmark/timing.h"
 #include "model/record/user_manager.h"
@@ -17,12 +20,6 @@ namespace {
 
 using namespace shell;
 using battle::GameManager;
-
-constexpr int WARM_UP_FRAMES = 150;
-constexpr int TIMED_FRAMES = 400;
-constexpr int SCENE_CHANGES = 200;
-// As many as the balance table plays.
-constexpr int CROWD_SEEDS = 5;
 
 // The game in a real window, on the home of a player who owns everything.
 class Rig {
@@ -86,7 +83,7 @@ BattleTimes TimeBattle(Rig& rig, int units) {
 
     BareCrowd crowd(units);
     std::vector<double> bareSteps, logic, frames;
-    for (int frame = -WARM_UP_FRAMES; frame < TIMED_FRAMES; ++frame) {
+    for (int frame = -budget.warmUpFrames; frame < budget.timedFrames; ++frame) {
         Reinforce(units);
         const double bareStep = crowd.Step();
         const double step = rig.Step();
@@ -101,7 +98,7 @@ BattleTimes TimeBattle(Rig& rig, int units) {
 
 double TimeBareDrawing() {
     BareWindow window;
-    std::vector<double> frames(TIMED_FRAMES / 2);
+    std::vector<double> frames(budget.timedFrames / 2);
     for (double& frame : frames) frame = window.DrawSprites();
     return Median(frames);
 }
@@ -113,7 +110,7 @@ double TourScenes(Rig& rig) {
     std::map<std::string, std::vector<double>> loads, firstFrames;
     std::map<std::string, int> drawCalls;
     double settled = 0;
-    for (int change = 0; change < SCENE_CHANGES; ++change) {
+    for (int change = 0; change < budget.sceneChanges; ++change) {
         const char* scene = scenes[change % scenes.size()];
         if (change == 3 * scenes.size()) settled = ResidentMemory();
         LoadScene(scene);
@@ -135,7 +132,7 @@ double TourScenes(Rig& rig) {
 // The most units that stood alive at once in any battle of the balance player.
 int LargestRealCrowd() {
     int largest = 0;
-    for (const balancing::Trial& trial : balancing::RunTrials(CROWD_SEEDS, false)) {
+    for (const balancing::Trial& trial : balancing::RunTrials(budget.crowdSeeds, false)) {
         largest = std::max(largest, trial.largestCrowd);
     }
     return largest;
@@ -146,18 +143,25 @@ void PrintBattle(const std::string& label, const BattleTimes& times) {
                times.drawCalls);
 }
 
+double MedianStartUp(Player player) {
+    std::vector<double> runs(budget.startUps);
+    for (double& run : runs) run = StartUpSeconds(player);
+    return Median(runs);
+}
+
+void PrintAtRest(const char* screen, const ScreenAtRest& measured) {
+    fmt::print("{:<28}{:>8}{:>16.0f}\n", screen, measured.animates ? "idle" : "still", measured.load * 100);
+}
+
 void Run() {
-    const double emptyWindow = InChildProcess([] {
-        BareWindow window;
-        for (int frame = 0; frame < 10; ++frame) window.DrawNothing();
-        return PeakMemory();
-    });
     const double bareDrawing = InChildProcess(TimeBareDrawing);
     const int largestCrowd = LargestRealCrowd();
-    const double startUp = Median({StartUpSeconds(), StartUpSeconds(), StartUpSeconds()});
-    const double idleHome = ScreenLoad({});
-    const double stillDialog = ScreenLoad({"OnClickSetting"});
-    const double pausedBattle = ScreenLoad({"OnClickBattle", "OnClickPause"});
+    const double newStartUp = MedianStartUp(Player::New);
+    const double returningStartUp = MedianStartUp(Player::Returning);
+    const ScreenAtRest home = ScreenLoad({});
+    const ScreenAtRest settings = ScreenLoad({"OnClickSetting"});
+    const ScreenAtRest pausedBattle = ScreenLoad({"OnClickBattle", "OnClickPause"});
+    const double peakMemory = PeakMegabytesOfPlay();
 
     Rig rig;
     const double memoryGrowth = TourScenes(rig);
@@ -171,25 +175,33 @@ void Run() {
     PrintBattle(fmt::format("{}, the busiest", largestCrowd), busiest);
 
     fmt::print("\nbare SDL frame: {:.2f} ms\n", bareDrawing);
-    fmt::print("memory growth over {} scene changes: {:.1f} MB\n", SCENE_CHANGES, memoryGrowth);
-    fmt::print("\n{:<28}{:>16}\n", "still screen", "% of one core");
-    fmt::print("{:<28}{:>16.0f}\n", "idle home", idleHome * 100);
-    fmt::print("{:<28}{:>16.0f}\n", "settings over the home", stillDialog * 100);
-    fmt::print("{:<28}{:>16.0f}\n\n", "paused battle", pausedBattle * 100);
+    fmt::print("memory growth over {} scene changes: {:.1f} MB\n", budget.sceneChanges, memoryGrowth);
+    fmt::print("\n{:<28}{:>8}{:>16}\n", fmt::format("at rest for {:.0f} s", budget.watched.count()), "",
+               "% of one core");
+    PrintAtRest("home", home);
+    PrintAtRest("settings over the home", settings);
+    PrintAtRest("paused battle", pausedBattle);
+    fmt::print("\n");
     fmt::print("logic_ratio {:.2f}\n", battles[200].logic / battles[200].bareStep);
     fmt::print("frame_ratio {:.2f}\n", battles[200].frame / bareDrawing);
     fmt::print("growth_ratio {:.2f}\n", battles[400].logic / battles[200].logic);
-    fmt::print("startup_s {:.2f}\n", startUp);
-    fmt::print("memory_mb {:.0f}\n", PeakMemory() - emptyWindow);
+    fmt::print("startup_new_s {:.2f}\n", newStartUp);
+    fmt::print("startup_returning_s {:.2f}\n", returningStartUp);
+    fmt::print("memory_mb {:.0f}\n", peakMemory);
     fmt::print("largest_crowd {}\n", largestCrowd);
     fmt::print("crowd_frame_ms {:.2f}\n", busiest.frame);
-    fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle * 100);
+    fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle.load * 100);
 }
 
 }  // namespace
 }  // namespace bench
 
-int main() try {
+int main(int argc, char** argv) try {
+    bool isQuick = false;
+    CLI::App parser("Prints what the game costs, beside bare Box2D and bare SDL.", "bench");
+    parser.add_flag("--quick", isQuick, "Measure next to nothing, only to see that every line is printed");
+    CLI11_PARSE(parser, argc, argv);
+    if (isQuick) bench::budget = bench::QUICK;
     bench::Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -209,6 +209,8 @@ Window& Driver::OffscreenWindow() {
     return *_window;
 }
 
+int Driver::FramesShown() const { return _window ? _window->FramesShown() : 0; }
+
 void Driver::Screenshot(const std::filesystem::path& file) {
     app::Game& game = Game();
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

@@ -82,6 +82,8 @@ public:
     void PressBackKey();
 
     void Screenshot(const std::filesystem::path& file);
+    // How many frames its window has shown, which only change brings about. It draws only with drawsEveryFrame.
+    int FramesShown() const;
     bool WasSent(const std::string& event) const { return _events.contains(event); }
     int TimesPlayed(const std::string& sound) const { return _sounds.contains(sound) ? _sounds.at(sound) : 0; }
     Seconds PlayedTime() const { return Seconds(static_cast<double>(_frames) / FRAMES_PER_SECOND); }

@@ -10,6 +10,7 @@ using namespace play;
 struct Options {
     std::vector<std::filesystem::path> scripts;
     std::pair<int, int> window{540, 960};
+    std::filesystem::path keptData;
 };
 
 bool Play(const std::filesystem::path& script, const Options& options) {
@@ -17,6 +18,11 @@ bool Play(const std::filesystem::path& script, const Options& options) {
     driver.windowSize = Vec2(options.window.first, options.window.second);
     try {
         RunScript(driver, ReadFile(script), script);
+        if (!options.keptData.empty()) {
+            std::filesystem::copy(
+                driver.DataFolder(), options.keptData,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
         fmt::print("ok {}\n", script.string());
         return true;
     } catch (const std::exception& error) {
@@ -38,6 +44,7 @@ int main(int argc, char** argv) try {
     CLI::App parser("Plays scripts against the game; docs/testing.md has the language.", "playtest");
     parser.add_option("scripts", options.scripts, "The scripts")->required();
     parser.add_option("--window", options.window, "The window's width and height in pixels");
+    parser.add_option("--keep-data", options.keptData, "Copy the data folder, as a script that held leaves it, here");
     CLI11_PARSE(parser, argc, argv);
 
     bool isAllWell = true;

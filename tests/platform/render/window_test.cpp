@@ -61,6 +61,13 @@ protected:
         }
     }
 
+    // SDL numbers windows from 1, and this fixture opens one at a time.
+    static SDL_Window* OnlyWindow() {
+        SDL_Window* found = nullptr;
+        for (Uint32 id = 1; id < 1000; ++id) found = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : found;
+        return found;
+    }
+
     static Paint At(Vec2 position, float scale = 1) { return {Affine::From(position, 0, Vec2(scale))}; }
 
     TinyProject project;
@@ -170,7 +177,8 @@ TEST_F(WindowTest, AStillPictureIsShownOnceAndAgainAfterInputAResizeOrAnUncovere
     const auto windowEvent = [](Uint8 what) { return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = what}}; };
     for (SDL_Event event : {SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .x = 5, .y = 5}},
                             SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_a}}},
-                            windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), windowEvent(SDL_WINDOWEVENT_EXPOSED)}) {
+                            windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), windowEvent(SDL_WINDOWEVENT_EXPOSED),
+                            SDL_Event{.type = SDL_RENDER_TARGETS_RESET}, SDL_Event{.type = SDL_RENDER_DEVICE_RESET}}) {
         const int before = window->FramesShown();
         SDL_PushEvent(&event);
         EXPECT_EQ(show({1, 0}), before + 1) << "after event " << event.type;
@@ -179,7 +187,17 @@ TEST_F(WindowTest, AStillPictureIsShownOnceAndAgainAfterInputAResizeOrAnUncovere
 
     window->SaveScreenshot(project.Path("shot.png"),
                            [&](Painter& painter) { painter.Draw(flag, flag.bounds, At({2, 0})); });
-    EXPECT_EQ(show({2, 0}), first + 6) << "the screen does not show what a screenshot drew";
+    EXPECT_EQ(show({2, 0}), first + 8) << "the screen does not show what a screenshot drew";
+
+    // A screenshot and then a resize, with nothing else in between: the screen gets the picture at its new size.
+    window->SaveScreenshot(project.Path("shot.png"),
+                           [&](Painter& painter) { painter.Draw(flag, flag.bounds, At({3, 0})); });
+    const int beforeResize = window->FramesShown();
+    SDL_SetWindowSize(OnlyWindow(), 300, 600);
+    EXPECT_EQ(show({3, 0}), beforeResize + 1);
+    glm::ivec2 shown{};
+    SDL_GetRendererOutputSize(SDL_GetRenderer(OnlyWindow()), &shown.x, &shown.y);
+    EXPECT_EQ(shown, glm::ivec2(300, 600));
 }
 
 TEST_F(WindowTest, PagesAreFreedWhenIdleOrBeyondTheBudget) {
