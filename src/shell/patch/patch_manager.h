@@ -35,7 +35,8 @@ public:
     // For a failure that came of the tables in use, after they loaded: switches a downloaded patch off and loads the
     // built-in tables, ending as LoadTable does. Gives false, and does nothing, when no patch is in use.
     Task<bool> FallBackToBuiltIn(const std::string& reason);
-    // Moves to the version that the FirebaseManager names, after any download or load that is running.
+    // Moves to the version that the FirebaseManager names, after any download or load that is running. The tables
+    // that it brings take their place once the player is out of any battle.
     void StartPatch();
     // Offers the store table's paid products to the purchase service, unless that has started already.
     void CheckIAP();
@@ -54,6 +55,8 @@ private:
     void LogTablesInUse(const std::string& patchVersion) const;
 
     void OnVersion(VersionCheckResult result);
+    Task<> AwaitOutOfBattle();
+    Task<> ReloadOutOfBattle();
     Task<> StartPatchDownload();
     Task<> OnDownloaded(DownloadResult result);
     void OnDownloadFailed(const DownloadResult& result);
