@@ -5,6 +5,7 @@
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/files.h"
+#include "play/patch_site.h"
 #include "shell/patch/patch_manager.h"
 #include "support/loopback_server.h"
 
@@ -35,6 +36,26 @@ TEST_F(StartUp, ADamagedSaveIsNamedAndSurvivesEveryWayOfLeaving) {
     Play("back\nbackground\nresume\nclose\nexpect text content Leave the game?\ntap OnClickOkay");
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(ReadFile(save), damaged);
+}
+
+// Tables that the record can't be summed with are no fault of the save, so the panel says nothing of it.
+TEST_F(StartUp, AFaultOtherThanAnUnreadableSaveSaysThatTheGameCouldNotStart) {
+    driver.WriteRecord(R"({"_tutorialStep": 3, "_cardList": [{"_index": 1, "_level": 2}]})");
+    const std::filesystem::path tables = driver.DataFolder() / "tables";
+    WriteFileAtomically(tables / "GameData.json", play::BuiltInTablesWith("CardData", 1, "stat_2", "ATK"));
+    driver.settings = driver.DataFolder() / "settings.json";
+    // The built-in tables are looked for below the assets; above the root is the root again.
+    std::string upToTheRoot;
+    for (int level = 0; level < 64; ++level) upToTheRoot += "../";
+    WriteFileAtomically(driver.settings, fmt::format(R"({{"DataPath": "{}{}"}})", upToTheRoot, tables.string()));
+    const std::filesystem::path save = driver.DataFolder() / "save.dat";
+    const std::string record = ReadFile(save);
+
+    Play("launch\nuntil shown failureText\nwait 3\nexpect scene 0.SplashScene");
+    EXPECT_THAT(FailureText(), AllOf(HasSubstr("could not start"), HasSubstr("names ATK twice"),
+                                     testing::Not(HasSubstr(save.string())), testing::Not(HasSubstr("move"))));
+    Play("close\ntap OnClickOkay");
+    EXPECT_EQ(ReadFile(save), record);
 }
 
 // Frame by frame in real time, as on a phone, where the tables load in less time than the iris takes to open.
