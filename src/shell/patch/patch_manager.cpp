@@ -51,12 +51,10 @@ Task<std::optional<TableLoadFailure>> PatchManager::TryLoadTables() {
         if (const auto stored = co_await TableFileReader::Instance().ReadData(TABLE_DOCUMENT)) {
             const bool isPatch = VersionManager::IsPatchInUse();
             if (isPatch) {
-                const std::string document = VersionManager::Decrypt(*stored);
-                co_await RunOnWorker([&document] { CheckTableDocument(document); });
-                // A game of another version may not have what a patch that it stored needs.
-                if (_check) _check(document);
+                co_await LoadPatchTables(VersionManager::Decrypt(*stored));
+            } else {
+                co_await LoadAllTables();
             }
-            co_await LoadAllTables();
             _hasLoadedPatch = isPatch;
             co_return std::nullopt;
         }
@@ -66,6 +64,16 @@ Task<std::optional<TableLoadFailure>> PatchManager::TryLoadTables() {
     LogError("The tables did not load from {}: {}", failure.file.string(), failure.reason);
     TableFileReader::Instance().ClearCache();
     co_return failure;
+}
+
+// A downloaded document must load whole, and is read once, on a worker.
+Task<> PatchManager::LoadPatchTables(std::string document) {
+    AllContents tables;
+    co_await RunOnWorker([&] { tables = ReadAllTables(document); });
+    // A game of another version may not have what a patch that it stored needs.
+    if (_check) _check(tables);
+    GameTables::Instance().Swap(tables);
+    TableFileReader::Instance().ClearCache();
 }
 
 void PatchManager::LogTablesInUse(const std::string& patchVersion) const {

@@ -25,9 +25,9 @@ struct TableLoadFailure {
 // Owned by the app; needs the TableFileReader and the PurchaseService.
 class PatchManager : public Singleton<PatchManager>, public TaskOwner {
 public:
-    // `check` passes a downloaded table document, or throws to refuse it, on the main thread: at its download, and
-    // at each load while it is in use.
-    explicit PatchManager(VersionManager::DocumentCheck check = CheckPlayable);
+    // `check` passes the tables of a downloaded document, or throws to refuse them, on the main thread: at its
+    // download, and at each load while it is in use.
+    explicit PatchManager(VersionManager::DocumentCheck check = CheckPlayableTables);
 
     // Ends with IsTableLoadDone() or with a LoadFailure(). A stored patch that does not load is switched off, and the
     // built-in document is loaded in its place.
@@ -50,6 +50,7 @@ private:
     // Gives false if it had to fall back.
     Task<bool> ReloadOrFallBack();
     Task<std::optional<TableLoadFailure>> TryLoadTables();
+    Task<> LoadPatchTables(std::string document);
     void FinishLoad();
     // The version whose tables were loaded last.
     void LogTablesInUse(const std::string& patchVersion) const;
