@@ -4,6 +4,7 @@
 #include "model/record/user_manager.h"
 #include "model/tables/game_tables.h"
 #include "model/tables/table_file_reader.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/terms.h"
 #include "platform/engine/engine.h"
@@ -11,6 +12,7 @@
 #include "platform/services/local_services.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "shell/ads/ad_manager.h"
@@ -85,7 +87,20 @@ Game::Game(const GameSetup& setup) : _parts(std::make_unique<Parts>(setup)) {
 Game::~Game() = default;
 
 void Game::Step(float unscaledDeltaTime) {
-    if (!_isInBackground) _parts->engine.Step(unscaledDeltaTime);
+    if (_isInBackground) return;
+    KeepDataFolder();
+    _parts->engine.Step(unscaledDeltaTime);
+}
+
+// Made anew at once if it is deleted, and not only at the next save, so that a second copy can't start on it meanwhile.
+void Game::KeepDataFolder() {
+    try {
+        _parts->dataFolder.Reclaim();
+        _hasLostDataFolder = false;
+    } catch (const FileError& error) {
+        // The saves will tell the player; this is for the log, once.
+        if (!std::exchange(_hasLostDataFolder, true)) LogError("The data folder is lost: {}", error.what());
+    }
 }
 
 void Game::Draw(Painter& painter) { _parts->engine.Draw(painter); }

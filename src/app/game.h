@@ -45,9 +45,12 @@ public:
     bool HasEnded() const;
 
 private:
+    void KeepDataFolder();
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
     bool _isInBackground = false;
+    bool _hasLostDataFolder = false;
 };
 
 }  // namespace app

@@ -5,7 +5,23 @@
 
 #include "app/main_loop.h"
 #include "platform/core/version.h"
+#include "platform/render/window.h"
 #include "platform/storage/data_folder.h"
+
+namespace {
+
+// Started from a desktop entry, the game has no terminal to say why it won't run: the player is told in a box too.
+int Run(const app::GameSetup& setup) try {
+    app::Game game(setup);
+    app::RunInWindow(game);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "pawline: {}\n", error.what());
+    platform::ShowMessageBox("Pawline cannot run", error.what());
+    return EXIT_FAILURE;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     app::GameSetup setup{.assets = app::InstalledAssets(), .seed = std::random_device()()};
@@ -20,10 +36,7 @@ int main(int argc, char** argv) try {
         return options.exit(request);
     }
     if (setup.dataFolder.empty()) setup.dataFolder = platform::DataFolder::DefaultPath();
-
-    app::Game game(setup);
-    app::RunInWindow(game);
-    return EXIT_SUCCESS;
+    return Run(setup);
 } catch (const std::exception& error) {
     fmt::print(stderr, "pawline: {}\n", error.what());
     return EXIT_FAILURE;

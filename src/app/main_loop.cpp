@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/core/log.h"
@@ -22,6 +23,25 @@ constexpr auto BACKGROUND_POLL = 100ms;
 constexpr Seconds LONGEST_FRAME = 100ms;
 
 volatile std::sig_atomic_t isSignalled = 0;
+
+// Set while a window shows it. When the display goes away, the window library ends the process from inside one of its
+// calls, by exit(), so that is where what can be saved is saved.
+Game* shownGame = nullptr;
+
+void SaveOnExit() {
+    if (Game* game = std::exchange(shownGame, nullptr)) game->Terminate();
+}
+
+class Showing {
+public:
+    explicit Showing(Game& game) {
+        [[maybe_unused]] static const int registered = std::atexit(SaveOnExit);
+        shownGame = &game;
+    }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+    ~Showing() { shownGame = nullptr; }
+};
 
 void Feed(const WindowEvent& event, Game& game) {
     Input& input = Input::Instance();
@@ -48,8 +68,10 @@ void NoteSceneShown(std::string& sceneOnScreen) {
 }  // namespace
 
 void RunInWindow(Game& game) {
-    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { isSignalled = 1; });
+    // SIGHUP: the terminal that started the game has closed.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { isSignalled = 1; });
     Window window({.title = "Pawline", .width = 540, .height = 960, .iconSprite = "app_icon"});
+    const Showing showing(game);
 
     std::string sceneOnScreen;
     for (SteadyClock::time_point last = SteadyClock::now(), due = last; !game.HasEnded();) {

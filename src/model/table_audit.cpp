@@ -367,18 +367,16 @@ private:
     const AssetLookup& _hasAsset;
 };
 
-// The tables of a document, in place of those in use while it lives.
+// These tables, in place of those in use while it lives.
 class StandIn {
 public:
-    explicit StandIn(std::string_view document) : _contents(ReadAllTables(document)) {
-        GameTables::Instance().Swap(_contents);
-    }
+    explicit StandIn(AllContents& contents) : _contents(contents) { GameTables::Instance().Swap(_contents); }
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
     ~StandIn() { GameTables::Instance().Swap(_contents); }
 
 private:
-    AllContents _contents;
+    AllContents& _contents;
 };
 
 }  // namespace
@@ -386,7 +384,12 @@ private:
 void WalkTables(TableAuditor& auditor) { TableWalk(auditor).Run(); }
 
 void AuditTableDocument(std::string_view document, const AssetLookup& hasAsset) {
-    const StandIn tables(document);
+    AllContents contents = ReadAllTables(document);
+    AuditTables(contents, hasAsset);
+}
+
+void AuditTables(AllContents& contents, const AssetLookup& hasAsset) {
+    const StandIn tables(contents);
     FirstFault auditor(hasAsset);
     WalkTables(auditor);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/tables/game_tables.h"
+
 namespace model {
 
 // The kinds of asset that table rows name by key. A SkillEffect is a template with a skill at its root;
@@ -34,5 +36,7 @@ using AssetLookup = std::function<bool(AssetKind kind, const std::string& key)>;
 // that WalkTables finds, with `hasAsset` answering its Needs. The tables in use are as they were afterwards.
 // Main thread only: the document's tables stand in for them during the walk.
 void AuditTableDocument(std::string_view document, const AssetLookup& hasAsset);
+// The same for tables that were read already, which are as they were afterwards.
+void AuditTables(AllContents& contents, const AssetLookup& hasAsset);
 
 }  // namespace model

@@ -133,15 +133,28 @@ TEST_F(BattleFlow, TheHeroOfADungeonIsAsStrongAtEveryAge) {
 }
 
 TEST_F(BattleFlow, ABattleThatCannotStartCanStillBeLeft) {
-    LaunchHome(R"("_cardList": [{"_index": 1, "_level": 2}])");
-    // The start of a battle sums the bonuses, which a card that names a stat twice makes throw.
-    PatchRow<CardData>(1, [](CardData& card) { card.stat_2 = card.stat_1; });
-    LoadScene(GAME_SCENE);
-    EXPECT_THAT([&] { Play("until scene 2.GameScene\nwait 1"); },
-                testing::ThrowsMessage<play::Failure>(testing::HasSubstr("names ATK twice")));
+    // The start of a battle sums the bonuses, which a card that names a stat twice makes throw; its preparation builds
+    // the enemy's map, which a missing template stops half way.
+    const std::pair<std::function<void()>, std::string> faults[]{
+        {[] { PatchRow<CardData>(1, [](CardData& card) { card.stat_2 = card.stat_1; }); }, "names ATK twice"},
+        {[] {
+             for (const RowPtr<AgeData>& age : AgeData::List()) {
+                 PatchRow<AgeData>(age->index, [](AgeData& row) { row.map_key = "no_such_map"; });
+             }
+         },
+         "no_such_map"},
+    };
+    for (const auto& [fault, why] : faults) {
+        SCOPED_TRACE(why);
+        LaunchHome(R"("_cardList": [{"_index": 1, "_level": 2}])");
+        fault();
+        LoadScene(GAME_SCENE);
+        EXPECT_THAT([&] { Play("until scene 2.GameScene\nwait 1"); },
+                    testing::ThrowsMessage<play::Failure>(testing::HasSubstr(why)));
 
-    for (const std::string way : {"back", "tap OnClickPause"}) {
-        Play(way + "\nuntil dialog AlertDialog\ntap OnClickCancel\nuntil dialog none");
+        for (const std::string way : {"back", "tap OnClickPause"}) {
+            Play(way + "\nuntil dialog AlertDialog\ntap OnClickCancel\nuntil dialog none");
+        }
+        Play("tap OnClickPause\ntap OnClickOkay\nuntil scene 1.MainScene\nkill");
     }
-    Play("tap OnClickPause\ntap OnClickOkay\nuntil scene 1.MainScene");
 }

@@ -1,7 +1,6 @@
 #include "play/driver.h"
 
 #include <cmath>
-#include <thread>
 
 #include "model/record/record_json.h"
 #include "model/record/user_manager.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/stage.h"
 #include "platform/services/analytics.h"
 #include "platform/services/link_opener.h"
+#include "platform/services/web.h"
 #include "platform/ui/input.h"
 #include "play/nodes.h"
 #include "shell/patch/patch_manager.h"
@@ -20,6 +20,8 @@ namespace {
 
 constexpr Seconds REACH_LIMIT = 5s;
 constexpr int DRAG_FRAMES = 12;
+// Beyond the web's own limit on a silent server.
+constexpr Seconds WEB_ANSWER_LIMIT = 120s;
 
 std::chrono::milliseconds UtcSpanOf(int64_t frames) {
     return std::chrono::milliseconds(frames * 1000 / Driver::FRAMES_PER_SECOND);
@@ -78,12 +80,8 @@ void Driver::ServePatches() {
 void Driver::PublishPatch(const std::string& document) {
     if (!_patches || !IsRunning())
         throw Failure("publishing a patch needs a running game that was launched after `patch`");
-    // The answers come in real time, which the frames would otherwise outrun.
-    const auto inRealTime = [this](const std::function<bool()>& condition) {
-        return WaitUntil([&] { return std::this_thread::sleep_for(1ms), condition(); }, 600s);
-    };
     // The game takes the first version that it hears of in a run for the one it has.
-    if (!inRealTime([&] { return _patches->Polls() > _pollsBeforeLaunch; }))
+    if (!WaitUntil([&] { return _patches->Polls() > _pollsBeforeLaunch; }, 600s))
         throw Failure("the game never read the remote document");
     const std::string version = _patches->Publish(document);
     const auto isDone = [&] {
@@ -92,7 +90,7 @@ void Driver::PublishPatch(const std::string& document) {
         return _patches->Fetches(version) > 0 && status != shell::PATCH_STATUS::VERSION_CHECK_START &&
                status != shell::PATCH_STATUS::PATCH_DOWNLOAD_START && patches.IsTableLoadDone();
     };
-    if (!inRealTime(isDone)) throw Failure("the game did not take table version " + version + " in");
+    if (!WaitUntil(isDone, 600s)) throw Failure("the game did not take table version " + version + " in");
 }
 
 void Driver::SetStorage(int errorCode) {
@@ -124,6 +122,8 @@ app::Game& Driver::Game() const {
 }
 
 void Driver::Step() {
+    // The game's time stands still while the network answers, so that how far it gets never depends on the machine.
+    if (!AwaitWebAnswers(WEB_ANSWER_LIMIT)) throw Failure("a web request had no answer in real time");
     now += UtcSpanOf(_frames + 1) - UtcSpanOf(_frames);
     ++_frames;
     if (IsRunning()) _game->Step(1.0f / FRAMES_PER_SECOND);

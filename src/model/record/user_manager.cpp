@@ -33,8 +33,14 @@ StatMap TotalOf(const std::vector<MyItem>& items, StatsOf statsOf) {
 void UserManager::LoadSaveFile() {
     IsFromSplash = true;
     _userData = ReadStoredRecord().value_or(UserData());
-    _userData->Init();
-    RefreshAllStats();
+    try {
+        _userData->Init();
+        RefreshAllStats();
+    } catch (...) {
+        // Half loaded, it must never be saved over the whole one on the disk.
+        _userData.reset();
+        throw;
+    }
 }
 
 void UserManager::Save() {

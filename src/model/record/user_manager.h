@@ -15,7 +15,8 @@ namespace model {
 class UserManager : public Singleton<UserManager> {
 public:
     // Loads the record, or makes a new one if none was saved. Needs the tables, for the bonuses.
-    // Throws FileError for a damaged save, which stays as it is: there is then no record, so nothing can be saved.
+    // Throws FileError for a damaged save, which stays as it is: there is then no record, so nothing can be saved. Any
+    // other fault on the way, such as tables that the bonuses can't be summed from, leaves no record either.
     void LoadSaveFile();
     // Mends any number that is out of its field first, so no value makes it fail. Throws FileError when the disk
     // refuses, or whatever else kept the record from it; the stored record is then the old one or the new one. Either

@@ -58,8 +58,10 @@ private:
         // The table document is the only one that the game reads, and so the only one that is checked and kept.
         const std::string file = std::string(TABLE_DOCUMENT) + ".json";
         const std::string document = co_await Fetch(file, {});
-        co_await RunOnWorker([&] { CheckTableDocument(document); });
-        if (_check) _check(document);
+        // Read once, away from the frames; only the check of what the game has runs on the main thread.
+        AllContents tables;
+        co_await RunOnWorker([&] { tables = ReadAllTables(document); });
+        if (_check) _check(tables);
         co_await RunOnWorker([&] {
             WriteFileAtomically(_folder / file, Encrypt(document));
             WriteFileAtomically(_folder / LIST_FILE, list);

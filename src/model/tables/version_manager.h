@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/tables/game_tables.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/task.h"
 
@@ -44,8 +45,8 @@ std::string LocalPatchVersion();
 // Calls back, if there is a callback, before it returns.
 void CheckVersion(const std::string& targetPatchVersion, const std::function<void(VersionCheckResult)>& callback);
 
-// Runs on the main thread; throws to refuse the document.
-using DocumentCheck = std::function<void(std::string_view document)>;
+// Runs on the main thread, on the tables of a document, which are as they were afterwards; throws to refuse them.
+using DocumentCheck = std::function<void(AllContents& tables)>;
 
 // Downloads a version's table document beside the stored one, and swaps it in only if every table loads from it and
 // `check` passes it. Of the other documents in the version's list, which the game does not read, none is fetched.

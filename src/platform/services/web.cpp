@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 
@@ -15,6 +17,19 @@ namespace {
 
 constexpr long SILENCE_LIMIT_SECONDS = 30;
 constexpr long MAX_REDIRECTS = 5;
+
+// The requests whose answers have not come yet, over all threads.
+std::mutex underWayMutex;
+std::condition_variable answered;
+int underWay = 0;
+
+void CountUnderWay(int change) {
+    {
+        const std::scoped_lock lock(underWayMutex);
+        underWay += change;
+    }
+    answered.notify_all();
+}
 
 // One GET, from start to end on the calling thread.
 class Transfer {
@@ -94,13 +109,25 @@ private:
 Task<WebResponse> WebGet(WebRequest request) {
     [[maybe_unused]] static const CURLcode startedOnce = curl_global_init(CURL_GLOBAL_DEFAULT);
 
-    std::packaged_task<WebResponse(std::stop_token)> job(
-        [request = std::move(request)](std::stop_token stop) { return Transfer(request).Run(stop); });
-    std::future<WebResponse> response = job.get_future();
+    std::promise<WebResponse> answer;
+    std::future<WebResponse> response = answer.get_future();
+    CountUnderWay(1);
     // Cancelling the flow destroys this thread object, which stops the transfer.
-    const std::jthread thread(std::move(job));
+    const std::jthread thread([request = std::move(request), answer = std::move(answer)](std::stop_token stop) mutable {
+        try {
+            answer.set_value(Transfer(request).Run(stop));
+        } catch (...) {
+            answer.set_exception(std::current_exception());
+        }
+        CountUnderWay(-1);
+    });
     co_await Wait([&response] { return response.wait_for(0s) == std::future_status::ready; });
     co_return response.get();
+}
+
+bool AwaitWebAnswers(Seconds limit) {
+    std::unique_lock lock(underWayMutex);
+    return answered.wait_for(lock, limit, [] { return underWay == 0; });
 }
 
 }  // namespace platform

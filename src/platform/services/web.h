@@ -28,4 +28,8 @@ struct WebResponse {
 // exception. Cancelling the task drops the request at once.
 Task<WebResponse> WebGet(WebRequest request);
 
+// For a driver that keeps the game's time apart from the network's: blocks until every request under way has its
+// answer, and gives false if the time ran out first.
+bool AwaitWebAnswers(Seconds limit);
+
 }  // namespace platform

@@ -18,6 +18,13 @@ public:
 
     static const std::filesystem::path& Path() { return Instance()._path; }
 
+    // A folder that was deleted is made anew, with its lock taken again, so that a second copy can't start on it.
+    // Throws FileError as the constructor does when that fails, as when another copy has taken the new one already.
+    // Cheap while nothing has changed. Every write below the folder calls it first.
+    void Reclaim();
+    // Whether the path is below the folder.
+    bool Holds(const std::filesystem::path& path) const;
+
 private:
     std::filesystem::path _path;
     int _lock = -1;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/storage/data_folder.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -68,6 +70,11 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
     if (fsync(file.number) != 0) Fail(path, "cannot be written");
 }
 
+// Before the folders are made, which would make a deleted data folder anew without its lock.
+void ReclaimDataFolderOf(const fs::path& path) {
+    if (DataFolder::HasInstance() && DataFolder::Instance().Holds(path)) DataFolder::Instance().Reclaim();
+}
+
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
 
 // A rename is only on the disk once its folder is.
@@ -121,6 +128,7 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view content) {
+    ReclaimDataFolderOf(path);
     std::error_code error;
     fs::create_directories(FolderOf(path), error);
     if (error) Fail(path, "cannot be created", error.value());
@@ -139,6 +147,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view content) {
 }
 
 void ReplaceFolder(const fs::path& target, const fs::path& source) {
+    ReclaimDataFolderOf(target);
     if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
         ReplaceInTwoSteps(target, source);
     }

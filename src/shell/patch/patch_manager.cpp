@@ -5,9 +5,11 @@
 #include "model/tables/table_file_reader.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
+#include "platform/scene/stage.h"
 #include "platform/services/purchases.h"
 #include "platform/storage/preferences.h"
 #include "shell/patch/firebase_manager.h"
+#include "shell/scene_stack.h"
 
 namespace shell {
 
@@ -20,6 +22,9 @@ void RecordPatch(bool isInUse, const std::string& version) {
     Preferences::Instance().SetInt(VersionManager::PATCH_SUCCESS_KEY, isInUse);
     Preferences::Instance().SetString(VersionManager::PATCH_VERSION_KEY, version);
 }
+
+// A battle is built from the tables that it started with, and some of its flows look rows up again as it runs.
+bool IsOutOfBattle() { return !Stage::HasInstance() || !IsScene(GAME_SCENE); }
 
 }  // namespace
 
@@ -46,12 +51,10 @@ Task<std::optional<TableLoadFailure>> PatchManager::TryLoadTables() {
         if (const auto stored = co_await TableFileReader::Instance().ReadData(TABLE_DOCUMENT)) {
             const bool isPatch = VersionManager::IsPatchInUse();
             if (isPatch) {
-                const std::string document = VersionManager::Decrypt(*stored);
-                co_await RunOnWorker([&document] { CheckTableDocument(document); });
-                // A game of another version may not have what a patch that it stored needs.
-                if (_check) _check(document);
+                co_await LoadPatchTables(VersionManager::Decrypt(*stored));
+            } else {
+                co_await LoadAllTables();
             }
-            co_await LoadAllTables();
             _hasLoadedPatch = isPatch;
             co_return std::nullopt;
         }
@@ -61,6 +64,16 @@ Task<std::optional<TableLoadFailure>> PatchManager::TryLoadTables() {
     LogError("The tables did not load from {}: {}", failure.file.string(), failure.reason);
     TableFileReader::Instance().ClearCache();
     co_return failure;
+}
+
+// A downloaded document must load whole, and is read once, on a worker.
+Task<> PatchManager::LoadPatchTables(std::string document) {
+    AllContents tables;
+    co_await RunOnWorker([&] { tables = ReadAllTables(document); });
+    // A game of another version may not have what a patch that it stored needs.
+    if (_check) _check(tables);
+    GameTables::Instance().Swap(tables);
+    TableFileReader::Instance().ClearCache();
 }
 
 void PatchManager::LogTablesInUse(const std::string& patchVersion) const {
@@ -124,7 +137,18 @@ void PatchManager::OnVersion(VersionCheckResult result) {
     _patchResult = std::move(result);
     _tryCount = 0;
     _status = PATCH_STATUS::VERSION_CHECK_SUCCESS;
-    _patchResult.status == Status::Patch ? StartPatchDownload() : LoadTable();
+    _patchResult.status == Status::Patch ? StartPatchDownload() : ReloadOutOfBattle();
+}
+
+Task<> PatchManager::AwaitOutOfBattle() {
+    // A request that comes meanwhile waits for this load, as it would for the load itself.
+    _isLoading = true;
+    co_await Until(IsOutOfBattle);
+}
+
+Task<> PatchManager::ReloadOutOfBattle() {
+    co_await AwaitOutOfBattle();
+    co_await LoadTable();
 }
 
 Task<> PatchManager::StartPatchDownload() {
@@ -137,6 +161,7 @@ Task<> PatchManager::OnDownloaded(DownloadResult result) {
     if (!result.success) co_return OnDownloadFailed(result);
 
     _status = PATCH_STATUS::PATCH_DOWNLOAD_SUCCESS;
+    co_await AwaitOutOfBattle();
     const bool hasLoaded = co_await ReloadOrFallBack();
     // Before any waiting request, which must compare its version with what is now on the disk.
     if (hasLoaded && result.version != VersionManager::LocalPatchVersion()) RecordPatch(true, result.version);

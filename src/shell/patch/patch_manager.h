@@ -25,9 +25,9 @@ struct TableLoadFailure {
 // Owned by the app; needs the TableFileReader and the PurchaseService.
 class PatchManager : public Singleton<PatchManager>, public TaskOwner {
 public:
-    // `check` passes a downloaded table document, or throws to refuse it, on the main thread: at its download, and
-    // at each load while it is in use.
-    explicit PatchManager(VersionManager::DocumentCheck check = CheckPlayable);
+    // `check` passes the tables of a downloaded document, or throws to refuse them, on the main thread: at its
+    // download, and at each load while it is in use.
+    explicit PatchManager(VersionManager::DocumentCheck check = CheckPlayableTables);
 
     // Ends with IsTableLoadDone() or with a LoadFailure(). A stored patch that does not load is switched off, and the
     // built-in document is loaded in its place.
@@ -35,7 +35,8 @@ public:
     // For a failure that came of the tables in use, after they loaded: switches a downloaded patch off and loads the
     // built-in tables, ending as LoadTable does. Gives false, and does nothing, when no patch is in use.
     Task<bool> FallBackToBuiltIn(const std::string& reason);
-    // Moves to the version that the FirebaseManager names, after any download or load that is running.
+    // Moves to the version that the FirebaseManager names, after any download or load that is running. The tables
+    // that it brings take their place once the player is out of any battle.
     void StartPatch();
     // Offers the store table's paid products to the purchase service, unless that has started already.
     void CheckIAP();
@@ -49,11 +50,14 @@ private:
     // Gives false if it had to fall back.
     Task<bool> ReloadOrFallBack();
     Task<std::optional<TableLoadFailure>> TryLoadTables();
+    Task<> LoadPatchTables(std::string document);
     void FinishLoad();
     // The version whose tables were loaded last.
     void LogTablesInUse(const std::string& patchVersion) const;
 
     void OnVersion(VersionCheckResult result);
+    Task<> AwaitOutOfBattle();
+    Task<> ReloadOutOfBattle();
     Task<> StartPatchDownload();
     Task<> OnDownloaded(DownloadResult result);
     void OnDownloadFailed(const DownloadResult& result);

@@ -56,4 +56,6 @@ bool HasGameAsset(AssetKind kind, const std::string& key) {
 
 void CheckPlayable(std::string_view document) { AuditTableDocument(document, HasGameAsset); }
 
+void CheckPlayableTables(AllContents& tables) { AuditTables(tables, HasGameAsset); }
+
 }  // namespace shell

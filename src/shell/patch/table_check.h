@@ -17,5 +17,7 @@ bool HasGameAsset(AssetKind kind, const std::string& key);
 // Throws TableError, naming the row, at the first thing in this plain table document that the game could not start or
 // play with, its assets included. Main thread only.
 void CheckPlayable(std::string_view document);
+// The same for the tables read from one, which are as they were afterwards.
+void CheckPlayableTables(AllContents& tables);
 
 }  // namespace shell

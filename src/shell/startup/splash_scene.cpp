@@ -37,13 +37,22 @@ void StartAds() {
 }  // namespace
 
 Task<> SplashScene::StartUp() {
-    co_await NextFrame();
-    StartSocial();
-    AttributionService::Instance().Start();
-    const Task<> opening = transitionsFX->TransitionEnter();
-    Notifications::Instance().Initialize();
-    StartAds();
-    co_await LoadData(opening);
+    std::string fault;
+    try {
+        co_await NextFrame();
+        StartSocial();
+        AttributionService::Instance().Start();
+        const Task<> opening = transitionsFX->TransitionEnter();
+        Notifications::Instance().Initialize();
+        StartAds();
+        co_await LoadData(opening);
+        co_return;
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    // Nothing of the save is to blame here, so the panel gives no advice about it.
+    LogError("The game could not start: {}", fault);
+    ShowFailure("Common/start_broken", {{"reason", fault}});
 }
 
 Task<> SplashScene::LoadData(Task<> opening) {
@@ -71,35 +80,38 @@ Task<bool> SplashScene::LoadTables() {
 Task<bool> SplashScene::AwaitTables() {
     PatchManager& patches = PatchManager::Instance();
     co_await Until([&patches] { return patches.IsTableLoadDone() || patches.LoadFailure(); });
-    if (patches.LoadFailure()) ShowFailure("Common/tables_failed", patches.LoadFailure()->file);
+    if (patches.LoadFailure()) ShowFailure("Common/tables_failed", {{"file", patches.LoadFailure()->file.string()}});
     co_return !patches.LoadFailure();
 }
 
 // The stats of the record are summed from the tables, so a patch can keep a record that loaded before from loading.
+// Only a save file that can't be read is the save's fault; anything else goes on to the start's own failure.
 Task<bool> SplashScene::LoadRecord() {
+    std::exception_ptr fault;
     std::string reason;
-    std::filesystem::path file = SaveFile().Path();
+    std::optional<std::filesystem::path> unreadable;
     try {
         UserManager::Instance().LoadSaveFile();
         co_return true;
-    } catch (const FileError& error) {
-        reason = error.what();
-        file = error.Path();
     } catch (const std::exception& error) {
+        fault = std::current_exception();
         reason = error.what();
+        const auto* fileError = dynamic_cast<const FileError*>(&error);
+        if (fileError && fileError->Path() == SaveFile().Path()) unreadable = fileError->Path();
     }
     if (co_await PatchManager::Instance().FallBackToBuiltIn(reason)) {
         co_return co_await AwaitTables() && co_await LoadRecord();
     }
+    if (!unreadable) std::rethrow_exception(fault);
     LogError("The record did not load: {}", reason);
-    ShowFailure("Common/save_failed", file);
+    ShowFailure("Common/save_failed", {{"file", unreadable->string()}});
     co_return false;
 }
 
-void SplashScene::ShowFailure(const char* term, const std::filesystem::path& file) {
+void SplashScene::ShowFailure(const char* term, const std::vector<Placeholder>& placeholders) {
     loadingText->SetActive(false);
     failurePanel->SetActive(true);
-    failureText->SetText(Localize(term, {{"file", file.string()}}));
+    failureText->SetText(Localize(term, placeholders));
 }
 
 }  // namespace shell

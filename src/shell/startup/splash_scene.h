@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/terms.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 #include "shell/prelude.h"
@@ -8,7 +9,8 @@ namespace shell {
 
 // Starts the outside services, loads the tables and the record, and opens the first scene. If either cannot be read
 // with a downloaded table patch, that patch is switched off and the built-in tables are tried. If either cannot be read
-// with those, it says so, changes nothing, and stays.
+// with those, it says so, changes nothing, and stays. Any other fault on the way is shown as one that kept the game
+// from starting, with no word about the save.
 class SplashScene : public Component {
 protected:
     void Bind(Binder& binder) override { BIND(transitionsFX, loadingText, failurePanel, failureText); }
@@ -21,7 +23,7 @@ private:
     // The end of the load that is running, and whether it succeeded.
     Task<bool> AwaitTables();
     Task<bool> LoadRecord();
-    void ShowFailure(const char* term, const std::filesystem::path& file);
+    void ShowFailure(const char* term, const std::vector<Placeholder>& placeholders);
 
     Ref<Camera> transitionsFX;
     Ref<Node> loadingText;

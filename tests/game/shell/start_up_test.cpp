@@ -5,6 +5,7 @@
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/files.h"
+#include "play/patch_site.h"
 #include "shell/patch/patch_manager.h"
 #include "support/loopback_server.h"
 
@@ -16,10 +17,6 @@ using testing::HasSubstr;
 
 class StartUp : public GameFixture {
 protected:
-    // Sockets need real time.
-    bool WaitForNetwork(const std::function<bool()>& condition) {
-        return driver.WaitUntil([&] { return std::this_thread::sleep_for(1ms), condition(); }, 300s);
-    }
     static std::string FailureText() { return play::TextOf(*play::FindShown("failureText")).value(); }
 };
 
@@ -37,7 +34,27 @@ TEST_F(StartUp, ADamagedSaveIsNamedAndSurvivesEveryWayOfLeaving) {
     EXPECT_EQ(ReadFile(save), damaged);
 }
 
-// Frame by frame in real time, as on a phone, where the tables load in less time than the iris takes to open.
+// Tables that the record can't be summed with are no fault of the save, so the panel says nothing of it.
+TEST_F(StartUp, AFaultOtherThanAnUnreadableSaveSaysThatTheGameCouldNotStart) {
+    driver.WriteRecord(R"({"_tutorialStep": 3, "_cardList": [{"_index": 1, "_level": 2}]})");
+    const std::filesystem::path tables = driver.DataFolder() / "tables";
+    WriteFileAtomically(tables / "GameData.json", play::BuiltInTablesWith("CardData", 1, "stat_2", "ATK"));
+    driver.settings = driver.DataFolder() / "settings.json";
+    // The built-in tables are looked for below the assets; above the root is the root again.
+    std::string upToTheRoot;
+    for (int level = 0; level < 64; ++level) upToTheRoot += "../";
+    WriteFileAtomically(driver.settings, fmt::format(R"({{"DataPath": "{}{}"}})", upToTheRoot, tables.string()));
+    const std::filesystem::path save = driver.DataFolder() / "save.dat";
+    const std::string record = ReadFile(save);
+
+    Play("launch\nuntil shown failureText\nwait 3\nexpect scene 0.SplashScene");
+    EXPECT_THAT(FailureText(), AllOf(HasSubstr("could not start"), HasSubstr("names ATK twice"),
+                                     testing::Not(HasSubstr(save.string())), testing::Not(HasSubstr("move"))));
+    Play("close\ntap OnClickOkay");
+    EXPECT_EQ(ReadFile(save), record);
+}
+
+// As on a phone, where the tables load in fewer frames than the iris takes to open.
 TEST_F(StartUp, TheTitleIsSeenWholeBeforeTheIrisClosesOnIt) {
     driver.WriteRecord(R"({"_tutorialStep": 3})");
     Play("launch");
@@ -47,7 +64,6 @@ TEST_F(StartUp, TheTitleIsSeenWholeBeforeTheIrisClosesOnIt) {
             if (!IsScene("0.SplashScene")) return true;
             const float openness = Camera::Instance().Openness();
             if (openness == 0 || widest) widest = std::max(widest.value_or(0), openness);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
             return false;
         },
         10s));
@@ -69,17 +85,40 @@ TEST_F(StartUp, APatchAnnouncedWhileTheGameRunsIsInUseAfterTheNextStart) {
                         fmt::format(R"({{"CDN_URL": "{}", "remoteDocumentUrl": "{}", "remotePollSeconds": 1}})",
                                     server.Url(), server.Url("/remote.json")));
     LaunchHome();
-    ASSERT_TRUE(WaitForNetwork([&] { return server.RequestsFor("/remote.json") >= 2; }));
+    ASSERT_TRUE(driver.WaitUntil([&] { return server.RequestsFor("/remote.json") >= 2; }, 300s));
 
     const std::string tables = ReadFile(AssetFolder::Path() / "tables" / "GameData.json");
     server.Serve("/2/meta.bin", Base64Utils::Encode("GameData"));
     server.Serve("/2/GameData.json", Replace(tables, "\"base_1\"", "\"base_2\""));
     server.Serve("/remote.json", R"({"patch_map": {"default": "2"}})");
-    ASSERT_TRUE(WaitForNetwork([] { return VersionManager::LocalPatchVersion() == "2"; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return VersionManager::LocalPatchVersion() == "2"; }, 300s));
     EXPECT_EQ(AgeData::Get(1)->base_key, "base_1");
 
     Play("kill\nlaunch\nuntil scene 1.MainScene");
     EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+}
+
+// However long the network takes in real time, the game sees the answer in the frame after it asked.
+TEST_F(StartUp, ThePlayedTimeStandsStillWhileTheNetworkAnswers) {
+    LoopbackServer server;
+    server.Serve("/remote.json", R"({"patch_map": {"default": "1"}})");
+    driver.settings = driver.DataFolder() / "settings.json";
+    WriteFileAtomically(driver.settings, fmt::format(R"({{"remoteDocumentUrl": "{}", "remotePollSeconds": 1}})",
+                                                     server.Url("/remote.json")));
+    LaunchHome();
+    const auto polls = [&] { return server.RequestsFor("/remote.json"); };
+    ASSERT_TRUE(driver.WaitUntil([&] { return polls() >= 2; }, 10s));
+
+    server.Hold("/remote.json");
+    const int before = polls();
+    const std::jthread answer([&] {
+        std::this_thread::sleep_for(500ms);
+        server.Release();
+    });
+    ASSERT_TRUE(driver.WaitUntil([&] { return polls() > before; }, 10s));
+    const Seconds asked = driver.PlayedTime();
+    ASSERT_TRUE(driver.WaitUntil([&] { return polls() > before + 1; }, 10s));
+    EXPECT_NEAR((driver.PlayedTime() - asked).count(), 1, 0.1) << "the next poll is a second of play later";
 }
 
 TEST_F(StartUp, TheCloseButtonWorksFromEveryScene) {

@@ -101,4 +101,24 @@ TEST_F(TablePatch, ARecordThatFailsToLoadWithAPatchIsTriedOnTheBuiltInTables) {
     EXPECT_THAT(play::TextOf(*play::FindShown("failureText")).value(), HasSubstr(save.string()));
 }
 
+// The candy dungeon's sweets are looked up in the tables as the battle goes; new tables must not pull them away.
+TEST_F(TablePatch, TablesThatArriveInABattleTakeEffectOnceThePlayerIsOutOfIt) {
+    driver.ServePatches();
+    LaunchHome(R"("_timeLine": 3, "_normalCatLevel": 20, "_eliteCatLevel": 20)");
+    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_2"));
+    // The first patch is read from the next start on; a later one replaces it at once.
+    Play("kill\nlaunch\nuntil scene 1.MainScene\nwait 1");
+    ASSERT_EQ(AgeData::Get(1)->base_key, "base_2");
+
+    Play("tap OnClickMenu(0)\ntap OnClickDungeonEnterance(0)\ntap OnClickEnter\nuntil scene 2.GameScene\nwait 2");
+    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_3"));
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+    Play("tap OnClickHero\nautoplay battle\nexpect scene 2.GameScene");
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+
+    const std::string logged = Logged([&] { Play("tap OnClickExit\nuntil scene Menu_DungeonScene\nwait 1"); });
+    EXPECT_THAT(logged, HasSubstr("The tables in use are those of table patch 2"));
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_3");
+}
+
 }  // namespace

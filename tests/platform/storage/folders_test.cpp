@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "support/storage_fixture.h"
 
@@ -18,6 +19,25 @@ TEST_F(FoldersTest, ADataFolderServesOneGameAtATime) {
 
     first.reset();
     EXPECT_NO_THROW(DataFolder{path});
+}
+
+// Two copies on one folder would overwrite each other's saves.
+TEST_F(FoldersTest, ADeletedDataFolderIsMadeAnewWithItsLockBeforeAnythingIsWrittenThere) {
+    const std::filesystem::path save = DataFolder::Path() / "save.dat";
+    std::filesystem::remove_all(DataFolder::Path());
+    WriteFileAtomically(save, "ours");
+    EXPECT_THAT(ErrorOf([&] { DataFolder{DataFolder::Path()}; }), HasSubstr("another copy of the game"));
+
+    std::filesystem::remove_all(DataFolder::Path());
+    std::optional<DataFolder> other(std::in_place, DataFolder::Path());
+    std::ofstream(save) << "theirs";
+    EXPECT_THAT(ErrorOf([&] { WriteFileAtomically(save, "ours"); }), HasSubstr("another copy of the game"));
+    EXPECT_EQ(ReadFile(save), "theirs");
+    EXPECT_NO_THROW(WriteFileAtomically(temp.Path() / "elsewhere", "ours")) << "only the data folder is locked";
+
+    other.reset();
+    EXPECT_NO_THROW(WriteFileAtomically(save, "ours")) << "the other copy has gone";
+    EXPECT_THAT(ErrorOf([&] { DataFolder{DataFolder::Path()}; }), HasSubstr("another copy of the game"));
 }
 
 TEST_F(FoldersTest, TheDefaultDataFolderFollowsXdg) {
