@@ -32,6 +32,12 @@ constexpr const char* NOTHING = "N";
 // Bounds around the built-in values, with room for balance but none for a slip of the hand. docs/content.md lists
 // them, with the built-in values that they were drawn from.
 constexpr float MAX_STAT_VALUE = 10.0f;
+// A unit's own numbers, before its bonuses: hit points of this size on both sides of a fight would never fall.
+constexpr float MAX_UNIT_HP = 10'000.0f;
+constexpr float MAX_UNIT_ATTACK = 1'000.0f;
+constexpr float MAX_UNIT_ATTACK_TIME = 30.0f;
+constexpr float MAX_UNIT_RANGE = 20.0f;
+constexpr float MAX_UNIT_SPEED = 20.0f;
 constexpr float MAX_SKILL_VALUE = 100.0f;
 constexpr float MAX_SKILL_LEVEL_UP = 1.0f;
 // Five times this, a dungeon's top level, is still far within what the record counts.
@@ -122,7 +128,7 @@ private:
 
     // NaN was refused on the way in.
     void Within(float value, float low, float high, const char* field) {
-        if (value < low || value > high) Fault(fmt::format("has a {} of {} outside {} to {}", field, value, low, high));
+        if (value < low || value > high) Fault(fmt::format("has {} {} outside {} to {}", field, value, low, high));
     }
 
     void TimeLine(const TimeLineData& timeLine) {
@@ -178,6 +184,11 @@ private:
     void Unit(const UnitData& unit) {
         Require(unit.hp > 0 && unit.atk >= 0 && unit.atd > 0 && unit.atr >= 0 && unit.mvs > 0,
                 "needs hit points, an attack time and a speed above 0, and no negative attack or range");
+        Within(unit.hp, 0, MAX_UNIT_HP, "hp");
+        Within(unit.atk, 0, MAX_UNIT_ATTACK, "atk");
+        Within(unit.atd, 0, MAX_UNIT_ATTACK_TIME, "atd");
+        Within(unit.atr, 0, MAX_UNIT_RANGE, "atr");
+        Within(unit.mvs, 0, MAX_UNIT_SPEED, "mvs");
         Need(AssetKind::Template, Utils::GetUnitAddrKey(unit));
         Need(AssetKind::Sound, unit.atk_sfx_key);
         if (unit.effect_key != NOTHING) Need(AssetKind::Template, unit.effect_key);

@@ -6,6 +6,7 @@
 
 namespace model {
 
-int LevelUpCost(int level) { return Const::UPGRADE_COST.at(std::min(level + 1, Const::UPGRADE_MAX_LV)); }
+// The level is clamped before the step up, since a record may hold a level at the int limit.
+int LevelUpCost(int level) { return Const::UPGRADE_COST.at(std::min(level, Const::UPGRADE_MAX_LV - 1) + 1); }
 
 }  // namespace model
