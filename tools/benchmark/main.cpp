@@ -4,6 +4,7 @@
 #include "battle/game_manager.h"
 #include "benchmark/baselines.h"
 #include "benchmark/process.h"
+#include "benchmark/text_frames.h"
 #include "benchmark/timing.h"
 #include "model/record/user_manager.h"
 #include "platform/core/random.h"
@@ -159,6 +160,7 @@ void Run() {
     const double stillDialog = ScreenLoad({"OnClickSetting"});
     const double pausedBattle = ScreenLoad({"OnClickBattle", "OnClickPause"});
 
+    const TextFrames textFrames = TimeTextFrames();
     Rig rig;
     const double memoryGrowth = TourScenes(rig);
     fmt::print("\n{:<20}{:>16}{:>16}{:>12}{:>12}\n", "fighting units", "bare Box2D ms", "logic ms", "frame ms",
@@ -184,6 +186,10 @@ void Run() {
     fmt::print("largest_crowd {}\n", largestCrowd);
     fmt::print("crowd_frame_ms {:.2f}\n", busiest.frame);
     fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle * 100);
+    fmt::print(
+        "text_worst_frame_ms {:.2f} (of a {:.2f} ms frame; the slowest of {} frames: {:.2f} ms, {:.2f} of it texts)\n",
+        textFrames.mostText.text, textFrames.mostText.whole, textFrames.frames, textFrames.slowest.whole,
+        textFrames.slowest.text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "platform/render/viewport.h"
 
@@ -64,6 +65,7 @@ void Painter::BeginFrame(Vec2 pixels) {
 bool Painter::EndFrame(bool mustDraw) {
     const bool hasDrawn = _batch.EndFrame(mustDraw);
     _brush = {};
+    _lastTextTime = std::exchange(_textTime, {});
     _pages.EndFrame(std::chrono::steady_clock::now());
     return hasDrawn;
 }
@@ -175,6 +177,12 @@ struct Painter::GlyphPlacement {
 };
 
 void Painter::DrawText(const TextLayout& text, const Paint& paint) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawTextNow(text, paint);
+    _textTime += std::chrono::steady_clock::now() - start;
+}
+
+void Painter::DrawTextNow(const TextLayout& text, const Paint& paint) {
     const Affine toPixels = _canvasToPixels * paint.transform;
     if (paint.color.a <= 0 || !(Larger(Scale(toPixels)) * text.style.size >= 1)) return;
     const GlyphPlacement placement(text, toPixels);
