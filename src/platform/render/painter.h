@@ -57,7 +57,7 @@ private:
     struct GlyphPlacement;
     void DrawTextNow(const TextLayout& text, const Paint& paint);
     void DrawLetters(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint, bool outlines);
-    bool DrawOutline(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint);
+    void DrawSlots(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint);
     void ApplyClip();
 
     QuadBatch _batch;
