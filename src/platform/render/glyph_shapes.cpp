@@ -7,10 +7,10 @@
 
 namespace platform {
 
+namespace {
+
 // How far the middle of a closed slot dips, in outline widths.
 constexpr float DIP = 0.5f;
-
-namespace {
 
 // Solid, with four solid neighbours.
 bool IsInside(const GlyphShape& shape, int x, int y) {

@@ -28,9 +28,8 @@ struct InkAt {
 bool IsLow(const GlyphShape& ink, int pixelSize);
 
 // Outlined letter by letter, a point or a comma between two letters leaves a slot of background above it, which reads
-// as the upper dot of a colon. The slots of a text: where letters i, i + 1 and i + 2 follow each other in a word and
-// the middle one stands lower than the middle of a letter, as a point or a comma does. `isJoined[i]`: letter i follows
-// letter i - 1 in a word; `isLow[i]`: it stands that low.
+// as the upper dot of a colon. The slots of a text, by their first letter: where letters i, i + 1 and i + 2 follow
+// each other in a word and only the middle one is low. `isJoined[i]`: letter i follows letter i - 1 in a word.
 std::vector<size_t> FindSlots(const std::vector<bool>& isJoined, const std::vector<bool>& isLow);
 
 // What closes a slot, in the outline's colour, to be drawn under the outlines of its letters: between the two outer
