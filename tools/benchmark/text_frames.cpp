@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
 
 #include "platform/render/window.h"
 #include "platform/scene/stage.h"
