@@ -7,6 +7,7 @@
 #include "benchmark/budget.h"
 #include "benchmark/player_costs.h"
 #include "benchmark/process.h"
+#include "benchmark/text_frames.h"
 #include "benchmark/timing.h"
 #include "model/record/user_manager.h"
 #include "platform/core/random.h"
@@ -163,6 +164,7 @@ void Run() {
     const ScreenAtRest pausedBattle = ScreenLoad({"OnClickBattle", "OnClickPause"});
     const double peakMemory = PeakMegabytesOfPlay();
 
+    const TextFrames textFrames = TimeTextFrames();
     Rig rig;
     const double memoryGrowth = TourScenes(rig);
     fmt::print("\n{:<20}{:>16}{:>16}{:>12}{:>12}\n", "fighting units", "bare Box2D ms", "logic ms", "frame ms",
@@ -181,7 +183,11 @@ void Run() {
     PrintAtRest("home", home);
     PrintAtRest("settings over the home", settings);
     PrintAtRest("paused battle", pausedBattle);
-    fmt::print("\n");
+    fmt::print(
+        "\nof {} frames at 1080x1920, the most text took {:.2f} ms of a {:.2f} ms frame; the slowest took {:.2f} ms, "
+        "{:.2f} of it text\n\n",
+        textFrames.frames, textFrames.mostText.text, textFrames.mostText.whole, textFrames.slowest.whole,
+        textFrames.slowest.text);
     fmt::print("logic_ratio {:.2f}\n", battles[200].logic / battles[200].bareStep);
     fmt::print("frame_ratio {:.2f}\n", battles[200].frame / bareDrawing);
     fmt::print("growth_ratio {:.2f}\n", battles[400].logic / battles[200].logic);
@@ -191,6 +197,7 @@ void Run() {
     fmt::print("largest_crowd {}\n", largestCrowd);
     fmt::print("crowd_frame_ms {:.2f}\n", busiest.frame);
     fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle.load * 100);
+    fmt::print("text_worst_frame_ms {:.2f}\n", textFrames.mostText.text);
 }
 
 }  // namespace

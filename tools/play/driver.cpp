@@ -127,7 +127,10 @@ void Driver::Step() {
     now += UtcSpanOf(_frames + 1) - UtcSpanOf(_frames);
     ++_frames;
     if (IsRunning()) _game->Step(1.0f / FRAMES_PER_SECOND);
-    if (IsRunning() && drawsEveryFrame) OffscreenWindow().Draw([this](Painter& painter) { _game->Draw(painter); });
+    if (IsRunning() && drawsEveryFrame) {
+        OffscreenWindow().Draw([this](Painter& painter) { _game->Draw(painter); });
+        if (onDrawn) onDrawn(OffscreenWindow());
+    }
     if (IsRunning() && _game->HasEnded()) Kill();
     const std::vector<std::string> errors = _errors.Take();
     if (!errors.empty()) throw Failure("uncaught error: " + errors.front());

@@ -45,6 +45,8 @@ public:
     UtcTime now;
     // Slow; otherwise only a screenshot draws.
     bool drawsEveryFrame = false;
+    // Told after each frame that was drawn that way.
+    std::function<void(Window&)> onDrawn;
 
     const std::filesystem::path& DataFolder() const { return _folder.Path(); }
     // Stores a new record with these JSON fields laid over it.

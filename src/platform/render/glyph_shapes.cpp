@@ -1,130 +1,39 @@
 #include "platform/render/glyph_shapes.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace platform {
+
 namespace {
 
-struct Placed {
-    GlyphShape shape;
-    glm::ivec2 pen;
-};
+// How far the middle of a closed slot dips, in outline widths.
+constexpr float DIP = 0.5f;
 
-// All the letters in one shape, each pixel as covered as the most covering letter makes it.
-GlyphShape Together(const std::vector<Placed>& letters) {
-    int left = INT_MAX, right = INT_MIN, top = INT_MIN, bottom = INT_MAX;
-    for (const auto& [shape, pen] : letters) {
-        left = std::min(left, pen.x + shape.left);
-        right = std::max(right, pen.x + shape.left + shape.width);
-        top = std::max(top, pen.y + shape.top);
-        bottom = std::min(bottom, pen.y + shape.top - shape.height);
-    }
-    GlyphShape all{left, top, right - left, top - bottom};
-    all.coverage.resize(static_cast<size_t>(all.width) * all.height);
-    for (const auto& [shape, pen] : letters) {
-        const int row = top - (pen.y + shape.top);
-        const int column = pen.x + shape.left - left;
-        for (int y = 0; y < shape.height; ++y) {
-            for (int x = 0; x < shape.width; ++x) {
-                uint8_t& covered = all.coverage[(row + y) * all.width + column + x];
-                covered = std::max(covered, shape.coverage[y * shape.width + x]);
-            }
+// Solid, with four solid neighbours.
+bool IsInside(const GlyphShape& shape, int x, int y) {
+    const auto at = [&](int column, int row) {
+        const bool isIn = column >= 0 && row >= 0 && column < shape.width && row < shape.height;
+        return isIn ? shape.coverage[static_cast<size_t>(row) * shape.width + column] : 0;
+    };
+    return at(x, y) == 255 && at(x - 1, y) == 255 && at(x + 1, y) == 255 && at(x, y - 1) == 255 && at(x, y + 1) == 255;
+}
+
+// How high the ink reaches over the columns [from, to) of the run, at least half covered; the bottom when it does not.
+int InkTop(const InkAt& letter, int from, int to, int bottom) {
+    int top = bottom;
+    for (int x = std::max(from, letter.pen.x + letter.ink.left); x < to; ++x) {
+        const int column = x - letter.pen.x - letter.ink.left;
+        if (column >= letter.ink.width) break;
+        for (int row = 0; row < letter.ink.height; ++row) {
+            if (letter.ink.coverage[static_cast<size_t>(row) * letter.ink.width + column] < 128) continue;
+            top = std::max(top, letter.pen.y + letter.ink.top - row);
+            break;
         }
     }
-    return all;
-}
-
-bool IsLow(const GlyphShape& shape, int pixelSize) { return static_cast<float>(shape.top) < 0.35f * pixelSize; }
-
-// Over a point or a comma between two letters the outlines of the letters would leave a slot of background, which
-// reads as the upper dot of a colon. A block between the letters, up to where their tops begin to part, closes it.
-void AddBridges(std::vector<Placed>& letters, int pixelSize, float radius) {
-    const size_t count = letters.size();
-    letters.reserve(2 * count);
-    for (size_t i = 1; i + 1 < count; ++i) {
-        const auto& [low, pen] = letters[i];
-        const Placed& left = letters[i - 1];
-        const Placed& right = letters[i + 1];
-        if (!IsLow(low, pixelSize) || IsLow(left.shape, pixelSize) || IsLow(right.shape, pixelSize)) continue;
-        if (left.pen.y != pen.y || right.pen.y != pen.y) continue;
-        const int from = left.pen.x + left.shape.left + left.shape.width;
-        const int to = right.pen.x + right.shape.left;
-        const int top = std::min(left.shape.top, right.shape.top) - static_cast<int>(std::ceil(radius));
-        if (to <= from || top <= low.top) continue;
-        GlyphShape block{from - pen.x, top, to - from, top - low.top};
-        block.coverage.assign(static_cast<size_t>(block.width) * block.height, 255);
-        letters.push_back({std::move(block), pen});
-    }
-}
-
-// The most (or least) covered pixel of each run of 2 × half + 1 in a row, centred on each pixel; the runs stop at the
-// ends of the row. Each pixel costs the same, however long the run.
-template <class Pick>
-void SpreadRow(const uint8_t* row, int width, int half, Pick pick, uint8_t* spread) {
-    const int run = 2 * half + 1;
-    std::vector<uint8_t> fromStart(width), toEnd(width);
-    for (int x = 0; x < width; ++x) fromStart[x] = x % run == 0 ? row[x] : pick(fromStart[x - 1], row[x]);
-    for (int x = width - 1; x >= 0; --x) {
-        toEnd[x] = x % run == run - 1 || x == width - 1 ? row[x] : pick(toEnd[x + 1], row[x]);
-    }
-    for (int x = 0; x < width; ++x) {
-        const int first = std::max(x - half, 0);
-        const int last = std::min(x + half, width - 1);
-        // The run meets at most two blocks: the end of the first one and the start of the next.
-        spread[x] = pick(toEnd[first], fromStart[last]);
-    }
-}
-
-// Each pixel as covered as the most, or the least, covered one in the disc round it. The disc is a stack of runs, so
-// a shape costs a few passes of its rows rather than one look for each pixel of the disc.
-template <class Pick>
-GlyphShape Spread(const GlyphShape& shape, float radius, Pick pick) {
-    const int reach = static_cast<int>(std::floor(radius));
-    std::vector<std::vector<uint8_t>> byHalf(reach + 1);
-    for (int dy = 0; dy <= reach; ++dy) {
-        const auto half = static_cast<int>(std::floor(std::sqrt(radius * radius - static_cast<float>(dy * dy))));
-        std::vector<uint8_t>& runs = byHalf[half];
-        if (!runs.empty()) continue;
-        runs.resize(shape.coverage.size());
-        for (int y = 0; y < shape.height; ++y) {
-            SpreadRow(&shape.coverage[y * shape.width], shape.width, half, pick, &runs[y * shape.width]);
-        }
-    }
-    GlyphShape spread = shape;
-    for (int y = 0; y < shape.height; ++y) {
-        for (int dy = -reach; dy <= reach; ++dy) {
-            if (y + dy < 0 || y + dy >= shape.height) continue;
-            const auto half = static_cast<int>(std::floor(std::sqrt(radius * radius - static_cast<float>(dy * dy))));
-            const uint8_t* runs = &byHalf[half][(y + dy) * shape.width];
-            uint8_t* row = &spread.coverage[y * shape.width];
-            for (int x = 0; x < shape.width; ++x) row[x] = pick(row[x], runs[x]);
-        }
-    }
-    return spread;
-}
-
-// Covers the gaps and notches up to twice the radius across; the rest of the edge stays where it was.
-GlyphShape Close(const GlyphShape& shape, float radius) {
-    // Room for the growing, and round that for the shrinking, which must see all that grew.
-    const int reach = 2 * (static_cast<int>(std::floor(radius)) + 1);
-    GlyphShape padded{shape.left - reach, shape.top + reach, shape.width + 2 * reach, shape.height + 2 * reach};
-    padded.coverage.resize(static_cast<size_t>(padded.width) * padded.height);
-    for (int y = 0; y < shape.height; ++y) {
-        std::copy_n(&shape.coverage[y * shape.width], shape.width,
-                    &padded.coverage[(y + reach) * padded.width + reach]);
-    }
-    const auto most = [](uint8_t a, uint8_t b) { return std::max(a, b); };
-    const auto least = [](uint8_t a, uint8_t b) { return std::min(a, b); };
-    const GlyphShape closed = Spread(Spread(padded, radius, most), radius, least);
-    GlyphShape cropped = shape;
-    for (int y = 0; y < shape.height; ++y) {
-        std::copy_n(&closed.coverage[(y + reach) * padded.width + reach], shape.width,
-                    &cropped.coverage[y * shape.width]);
-    }
-    return cropped;
+    return top;
 }
 
 }  // namespace
@@ -153,6 +62,12 @@ GlyphShape Grow(const GlyphShape& shape, float radius) {
             const int covered = shape.coverage[y * shape.width + x];
             if (covered == 0) continue;
             uint8_t* center = &grown.coverage[(y + margin) * grown.width + x + margin];
+            // Beyond the shape, the disc of a solid pixel inside it covers nothing that a neighbour's on the way
+            // out does not cover as much.
+            if (IsInside(shape, x, y)) {
+                *center = 255;
+                continue;
+            }
             for (const Dot dot : disc)
                 center[dot.offset] = std::clamp<int>(covered + dot.gain, center[dot.offset], 255);
         }
@@ -160,16 +75,46 @@ GlyphShape Grow(const GlyphShape& shape, float radius) {
     return grown;
 }
 
-GlyphShape OutlineOfRun(std::span<const RunLetter> letters, int pixelSize, float radius) {
-    std::vector<Placed> placed;
-    for (const RunLetter& letter : letters) {
-        GlyphShape shape = Fonts::Instance().Rasterize(letter.character, pixelSize);
-        if (shape.width > 0 && shape.height > 0) placed.push_back({std::move(shape), letter.pen});
+bool IsLow(const GlyphShape& ink, int pixelSize) {
+    return static_cast<float>(ink.top) < 0.35f * static_cast<float>(pixelSize);
+}
+
+std::vector<size_t> FindSlots(const std::vector<bool>& isJoined, const std::vector<bool>& isLow) {
+    std::vector<size_t> slots;
+    for (size_t i = 1; i + 1 < isJoined.size(); ++i) {
+        if (isLow[i] && !isLow[i - 1] && !isLow[i + 1] && isJoined[i] && isJoined[i + 1]) slots.push_back(i - 1);
     }
-    if (placed.empty()) return {};
-    AddBridges(placed, pixelSize, radius);
-    // The gaps between neighbours close as far as the outline is wide.
-    return Close(Grow(Together(placed), radius), radius);
+    return slots;
+}
+
+// Ink between the two letters, from the point's top up to the height that each letter's ink has on its side of the
+// slot, with a dip in the middle, grown as a letter is: the slot's edge is as round as the outline's own, and no
+// higher than the letters beside it.
+GlyphShape SlotOf(const std::array<InkAt, 3>& letters, float radius) {
+    const auto& [left, point, right] = letters;
+    const int from = left.pen.x + left.ink.left + left.ink.width;
+    const int to = right.pen.x + right.ink.left;
+    const int bottom = point.pen.y + point.ink.top;
+    const int reach = static_cast<int>(std::ceil(radius));
+    const auto leftTop = static_cast<float>(InkTop(left, from - reach, from, bottom));
+    const auto rightTop = static_cast<float>(InkTop(right, to, to + reach, bottom));
+    const int top = static_cast<int>(std::max(leftTop, rightTop));
+    if (to <= from || top <= bottom) return {};
+
+    GlyphShape filler{from, top, to - from, top - bottom};
+    filler.coverage.resize(static_cast<size_t>(filler.width) * filler.height);
+    for (int x = 0; x < filler.width; ++x) {
+        const float share = (static_cast<float>(x) + 0.5f) / static_cast<float>(filler.width);
+        const float height =
+            leftTop + (rightTop - leftTop) * share - DIP * radius * std::sin(std::numbers::pi_v<float> * share);
+        for (int y = 0; y < filler.height; ++y) {
+            // A row, counted down from the top, is covered as far as the curve reaches into it.
+            const float covered = std::clamp(height - static_cast<float>(top - y - 1), 0.0f, 1.0f);
+            filler.coverage[static_cast<size_t>(y) * filler.width + x] =
+                static_cast<uint8_t>(std::lround(255 * covered));
+        }
+    }
+    return Grow(filler, radius);
 }
 
 }  // namespace platform

@@ -1,24 +1,40 @@
 #pragma once
 
+#include <array>
 #include <glm/vec2.hpp>
 #include <span>
+#include <vector>
 
 #include "platform/render/fonts.h"
 
 namespace platform {
 
-// A letter of a run of text, at a whole pixel from the run's origin, y up.
+// The shape grown by `radius` pixels all round, with soft round corners and a clear border.
+GlyphShape Grow(const GlyphShape& shape, float radius);
+
+// A letter of a text, at a whole pixel from the text's origin, y up.
 struct RunLetter {
     char32_t character = 0;
     glm::ivec2 pen{};
 };
 
-// The shape grown by `radius` pixels all round, with soft round corners and a clear border.
-GlyphShape Grow(const GlyphShape& shape, float radius);
+// A letter's ink, at a whole pixel from the first letter's pen, y up.
+struct InkAt {
+    const GlyphShape& ink;
+    glm::ivec2 pen;
+};
 
-// The outline behind a run of letters, as one shape: the letters grown together, with the narrow gaps that the
-// outlines of neighbours would leave between them, and the slot over a point, covered, so that no gap reads as a mark
-// of its own. Its origin is the run's.
-GlyphShape OutlineOfRun(std::span<const RunLetter> letters, int pixelSize, float radius);
+// Whether a letter's ink stands lower than the middle of a letter, as a point or a comma does.
+bool IsLow(const GlyphShape& ink, int pixelSize);
+
+// Outlined letter by letter, a point or a comma between two letters leaves a slot of background above it, which reads
+// as the upper dot of a colon. The slots of a text, by their first letter: where letters i, i + 1 and i + 2 follow
+// each other in a word and only the middle one is low. `isJoined[i]`: letter i follows letter i - 1 in a word.
+std::vector<size_t> FindSlots(const std::vector<bool>& isJoined, const std::vector<bool>& isLow);
+
+// What closes a slot, in the outline's colour, to be drawn under the outlines of its letters: between the two outer
+// letters, from the point's top up to a round edge a little below their tops, grown by `radius`; empty when they
+// leave no room. Under the outlines, its edges meet only theirs where those are solid, so no seam shows.
+GlyphShape SlotOf(const std::array<InkAt, 3>& letters, float radius);
 
 }  // namespace platform

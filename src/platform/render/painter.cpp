@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "platform/render/viewport.h"
 
@@ -53,6 +54,7 @@ Color Shade(Color color, const Paint& paint) {
 Painter::Painter(SDL_Renderer& renderer) : _batch(renderer), _pages(renderer), _glyphs(renderer, _batch) {}
 
 void Painter::BeginFrame(Vec2 pixels) {
+    _glyphs.BeginFrame();
     _batch.BeginFrame(pixels, BARS);
     _canvasToPixels = CanvasToPixels(pixels);
     _clips = {{{}, pixels}};
@@ -64,6 +66,7 @@ void Painter::BeginFrame(Vec2 pixels) {
 bool Painter::EndFrame(bool mustDraw) {
     const bool hasDrawn = _batch.EndFrame(mustDraw);
     _brush = {};
+    _lastTextTime = std::exchange(_textTime, {});
     _pages.EndFrame(std::chrono::steady_clock::now());
     return hasDrawn;
 }
@@ -175,10 +178,20 @@ struct Painter::GlyphPlacement {
 };
 
 void Painter::DrawText(const TextLayout& text, const Paint& paint) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawTextNow(text, paint);
+    _textTime += std::chrono::steady_clock::now() - start;
+}
+
+void Painter::DrawTextNow(const TextLayout& text, const Paint& paint) {
     const Affine toPixels = _canvasToPixels * paint.transform;
     if (paint.color.a <= 0 || !(Larger(Scale(toPixels)) * text.style.size >= 1)) return;
     const GlyphPlacement placement(text, toPixels);
-    if (text.style.outline > 0 && !DrawOutline(text, placement, paint)) DrawLetters(text, placement, paint, true);
+    if (text.style.outline > 0) {
+        // Under the outlines, whose solid parts hide the slots' edges.
+        DrawSlots(text, placement, paint);
+        DrawLetters(text, placement, paint, true);
+    }
     DrawLetters(text, placement, paint, false);
 }
 
@@ -190,28 +203,33 @@ void Painter::DrawLetters(const TextLayout& text, const GlyphPlacement& placemen
         const Affine glyphToPixels = placement.GlyphAt(letter.pen);
         if (!IsVisible(Corners(glyphToPixels, reach))) continue;
         const GlyphAtlas::Glyph& glyph = _glyphs.Get(letter.character, placement.pixelSize, outline);
-        _batch.Add(_glyphs.Texture(), BlendOf(paint), Corners(glyphToPixels, glyph.bounds), glyph.uv,
+        _batch.Add(glyph.texture, BlendOf(paint), Corners(glyphToPixels, glyph.bounds), glyph.uv,
                    Shade(outlines ? style.outlineColor : letter.color, paint));
     }
 }
 
-// As one shape, in which the gaps between the outlines of neighbours cannot show as marks of their own. False when
-// the letters must be outlined one by one.
-bool Painter::DrawOutline(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint) {
-    const Rect reach{Vec2(-placement.pixelSize), Vec2(2 * placement.pixelSize)};
-    std::vector<RunLetter> run;
-    bool isVisible = false;
+void Painter::DrawSlots(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint) {
+    std::vector<bool> isJoined, isLow;
     for (const PlacedLetter& letter : text.letters) {
-        isVisible = isVisible || IsVisible(Corners(placement.GlyphAt(letter.pen), reach));
-        run.push_back({letter.character, placement.RunPenAt(letter.pen)});
+        isJoined.push_back(letter.isJoined);
+        isLow.push_back(_glyphs.IsLow(letter.character, placement.pixelSize));
     }
-    if (!isVisible) return true;
-    const GlyphAtlas::Glyph* shape =
-        _glyphs.GetOutline(run, placement.pixelSize, text.style.outline / placement.unitsPerPixel);
-    if (!shape) return false;
-    _batch.Add(_glyphs.Texture(), BlendOf(paint), Corners(placement.glyphToPixels, shape->bounds), shape->uv,
-               Shade(text.style.outlineColor, paint));
-    return true;
+    const float outline = text.style.outline / placement.unitsPerPixel;
+    const Rect reach{Vec2(-placement.pixelSize), Vec2(3 * placement.pixelSize)};
+    for (const size_t first : FindSlots(isJoined, isLow)) {
+        const Affine glyphToPixels = placement.GlyphAt(text.letters[first].pen);
+        if (!IsVisible(Corners(glyphToPixels, reach))) continue;
+        const glm::ivec2 origin = placement.RunPenAt(text.letters[first].pen);
+        std::array<RunLetter, 3> run;
+        for (size_t i = 0; i < run.size(); ++i) {
+            const PlacedLetter& letter = text.letters[first + i];
+            run[i] = {letter.character, placement.RunPenAt(letter.pen) - origin};
+        }
+        const GlyphAtlas::Glyph* slot = _glyphs.GetSlot(run, placement.pixelSize, outline);
+        if (!slot) continue;
+        _batch.Add(slot->texture, BlendOf(paint), Corners(glyphToPixels, slot->bounds), slot->uv,
+                   Shade(text.style.outlineColor, paint));
+    }
 }
 
 void Painter::PushClip(Rect canvasRect) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "platform/render/glyph_atlas.h"
@@ -22,6 +23,8 @@ public:
     bool EndFrame(bool mustDraw);
     // Of the last finished frame.
     int DrawCalls() const { return _batch.DrawCalls(); }
+    // Of the last finished frame: how long its texts took to draw, the building of their shapes included.
+    double TextMilliseconds() const { return _lastTextTime.count(); }
 
     // Stretches the sprite over the target.
     void Draw(const Sprite& sprite, Rect target, const Paint& paint);
@@ -52,8 +55,9 @@ private:
     void PickBrush(const Sprite& sprite, float pixelsPerUnit, Material material);
     void AddSpriteQuad(const Quad& quad, Rect uv, const Paint& paint);
     struct GlyphPlacement;
+    void DrawTextNow(const TextLayout& text, const Paint& paint);
     void DrawLetters(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint, bool outlines);
-    bool DrawOutline(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint);
+    void DrawSlots(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint);
     void ApplyClip();
 
     QuadBatch _batch;
@@ -62,6 +66,7 @@ private:
     Affine _canvasToPixels;
     std::vector<Rect> _clips;  // in pixels; the first is the canvas
     Brush _brush;
+    std::chrono::duration<double, std::milli> _textTime{}, _lastTextTime{};
 };
 
 }  // namespace platform

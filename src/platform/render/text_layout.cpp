@@ -100,8 +100,11 @@ TextLayout LayOutText(std::string_view markup, const TextStyle& style, Rect box)
     float baseline = box.Center().y + (block.extent.y - size - Fonts::Instance().CapHeight() * size) / 2;
     for (const Line& line : block.lines) {
         Vec2 pen(LineStart(line, block.style, box), baseline);
+        bool follows = false;
         for (const Letter& letter : line.letters) {
-            if (letter.character > ' ') layout.letters.push_back({letter, pen});
+            const bool isBlank = letter.character <= ' ';
+            if (!isBlank) layout.letters.push_back({letter, pen, follows});
+            follows = !isBlank;
             pen.x += Advance(letter) * size;
         }
         baseline -= LINE_SPACING * size;

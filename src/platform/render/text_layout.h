@@ -23,7 +23,8 @@ struct TextStyle {
 };
 
 struct PlacedLetter : Letter {
-    Vec2 pen{};  // on the baseline
+    Vec2 pen{};             // on the baseline
+    bool isJoined = false;  // it follows the letter before it on its line, with no blank between them
 };
 
 // A text that is ready to be drawn, in the units of its box.

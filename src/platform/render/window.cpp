@@ -169,6 +169,13 @@ void Window::Draw(const Picture& picture) {
     ++_framesShown;
 }
 
+void Window::Finish() {
+    // Reading a pixel back is the one wait that SDL offers.
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
+
 void Window::SaveScreenshot(const std::filesystem::path& path, const Picture& picture) {
     // The screen still shows the frame before, which the painter no longer knows.
     _mustShow = true;

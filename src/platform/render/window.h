@@ -57,10 +57,14 @@ public:
     // Shows the picture, unless it is the one on screen already: then nothing is drawn, which is what makes a still
     // screen cheap. Input, a resize or an uncovered window since the last poll shows it all the same.
     void Draw(const Picture& picture);
+    // Waits until the frames shown so far are drawn. An offscreen window's frames would otherwise pile up in the
+    // driver, to be drawn all at once by whatever waits for one of them next.
+    void Finish();
     // Writes a PNG file, or throws std::runtime_error.
     void SaveScreenshot(const std::filesystem::path& path, const Picture& picture);
     // Of the last frame, whether it was shown or not.
     int DrawCalls() const { return _painter.DrawCalls(); }
+    double TextMilliseconds() const { return _painter.TextMilliseconds(); }
     // How many frames have been shown so far.
     int FramesShown() const { return _framesShown; }
 

@@ -50,6 +50,12 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndAtLineBreaks) {
     EXPECT_EQ(Lines(LayOutText("aaa bbb ccc", {}, box)), U"aaabbbccc");
 }
 
+TEST_F(TextLayoutTest, ALetterIsJoinedOnlyToTheOneBeforeItOnItsLineAndInItsWord) {
+    std::string joins;
+    for (const PlacedLetter& letter : LayOutText("ab. c\nde", {}, {}).letters) joins += letter.isJoined ? '+' : ' ';
+    EXPECT_EQ(joins, " ++  +");
+}
+
 TEST_F(TextLayoutTest, ShrinksJustEnoughToFit) {
     for (const bool wrap : {false, true}) {
         for (const Vec2 room : {Vec2(200, 60), Vec2(40, 400), Vec2(900, 12)}) {

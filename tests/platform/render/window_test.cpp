@@ -1,7 +1,9 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "support/tiny_project.h"
 
@@ -148,6 +150,22 @@ TEST_F(WindowTest, SpritesOfAPageShareACallAndHiddenOnesCostNone) {
         }
     });
     EXPECT_EQ(window->DrawCalls(), 1);
+}
+
+TEST_F(WindowTest, ANewTextsGlyphsJoinTheAtlasOnceTheirFrameIsDrawn) {
+    // Made in mid-frame, each letter draws from a texture of its own, since the frame already draws from the atlas.
+    const TextLayout text = LayOutText("Lucky 1.47M", {.size = 40, .outline = 4, .outlineColor = BLUE}, {});
+    int calls[2];
+    std::vector<SDL_Color> shots[2];
+    for (int frame = 0; frame < 2; ++frame) {
+        shots[frame] = Shoot([&](Painter& painter) { painter.DrawText(text, At({0, 0})); });
+        calls[frame] = window->DrawCalls();
+    }
+    EXPECT_GT(calls[0], 2);
+    // The fill of the screen, and the text.
+    EXPECT_EQ(calls[1], 2);
+    EXPECT_TRUE(std::ranges::equal(shots[0], shots[1],
+                                   [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
 }
 
 TEST_F(WindowTest, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
