@@ -22,6 +22,7 @@ public:
     bool EndFrame(bool mustDraw);
     // Of the last finished frame.
     int DrawCalls() const { return _batch.DrawCalls(); }
+    const QuadBatch::Frame& LastFrame() const { return _batch.LastFrame(); }
 
     // Stretches the sprite over the target.
     void Draw(const Sprite& sprite, Rect target, const Paint& paint);
@@ -50,6 +51,8 @@ private:
     bool IsVisible(const Quad& quad) const;
     // Makes the sprite's page the brush, at a level that suits the pixels that an art unit covers.
     void PickBrush(const Sprite& sprite, float pixelsPerUnit, Material material);
+    // Blending, but not on an opaque page.
+    Blend BlendFor(const Paint& paint) const;
     void AddSpriteQuad(const Quad& quad, Rect uv, const Paint& paint);
     struct GlyphPlacement;
     void DrawLetters(const TextLayout& text, const GlyphPlacement& placement, const Paint& paint, bool outlines);
