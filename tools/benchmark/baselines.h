@@ -26,8 +26,6 @@ public:
     ~BareWindow();
 
     void DrawNothing();
-    // The time to draw one full-screen picture and 1600 rotated 40-pixel sprites.
-    double DrawSprites();
 
 private:
     struct State;

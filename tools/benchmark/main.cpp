@@ -3,6 +3,8 @@
 #include "balancing/trial.h"
 #include "battle/game_manager.h"
 #include "benchmark/baselines.h"
+#include "benchmark/crowd.h"
+#include "benchmark/draw_replay.h"
 #include "benchmark/process.h"
 #include "benchmark/timing.h"
 #include "model/record/user_manager.h"
@@ -45,9 +47,14 @@ public:
     }
     double Draw() {
         _window->PollEvents();
-        return MillisecondsOf([&] { _window->Draw([&](Painter& painter) { _driver.Game().Draw(painter); }); });
+        return MillisecondsOf([&] {
+            _window->Draw([&](Painter& painter) { _driver.Game().Draw(painter); });
+            FinishDrawing();
+        });
     }
     int DrawCalls() const { return _window->DrawCalls(); }
+    // The last frame again, by bare SDL.
+    double Replay() { return DrawReplay(_window->LastFrame()).Draw(_window->Renderer()); }
 
 private:
     play::Driver _driver;
@@ -73,6 +80,8 @@ struct BattleTimes {
     double bareStep;
     double logic;
     double frame;
+    double draw;
+    double replay;
     int drawCalls;
 };
 
@@ -85,7 +94,7 @@ BattleTimes TimeBattle(Rig& rig, int units) {
     for (int frame = 0; frame < 5; ++frame) rig.Step();
 
     BareCrowd crowd(units);
-    std::vector<double> bareSteps, logic, frames;
+    std::vector<double> bareSteps, logic, frames, draws, replays;
     for (int frame = -WARM_UP_FRAMES; frame < TIMED_FRAMES; ++frame) {
         Reinforce(units);
         const double bareStep = crowd.Step();
@@ -95,15 +104,10 @@ BattleTimes TimeBattle(Rig& rig, int units) {
         bareSteps.push_back(bareStep);
         logic.push_back(step);
         frames.push_back(step + draw);
+        draws.push_back(draw);
+        replays.push_back(rig.Replay());
     }
-    return {Median(bareSteps), Median(logic), Median(frames), rig.DrawCalls()};
-}
-
-double TimeBareDrawing() {
-    BareWindow window;
-    std::vector<double> frames(TIMED_FRAMES / 2);
-    for (double& frame : frames) frame = window.DrawSprites();
-    return Median(frames);
+    return {Median(bareSteps), Median(logic), Median(frames), Median(draws), Median(replays), rig.DrawCalls()};
 }
 
 // Goes round and round the scenes, and prints what each costs. Gives the growth of memory after the first rounds.
@@ -146,19 +150,33 @@ void PrintBattle(const std::string& label, const BattleTimes& times) {
                times.drawCalls);
 }
 
+void PrintCrowds(const CrowdFigures& crowds) {
+    fmt::print("\nfish a second: {:.1f} with cards 1-21 at level 10, {:.1f} with all at level 20\n",
+               crowds.midFishPerSecond, crowds.fullFishPerSecond);
+    fmt::print("the full crowd: drawing {:.2f} ms, bare SDL {:.2f} ms, {:.2f} opaque screens, {} draw calls\n\n",
+               crowds.drawP50, crowds.replayP50, crowds.opaqueScreens, crowds.drawCalls);
+    fmt::print("crowd_mid {}\n", crowds.midCrowd);
+    fmt::print("crowd_full {}\n", crowds.fullCrowd);
+    fmt::print("crowd_full_p50_ms {:.2f}\n", crowds.frameP50);
+    fmt::print("crowd_full_p95_ms {:.2f}\n", crowds.frameP95);
+    fmt::print("crowd_full_step_ms {:.2f}\n", crowds.stepP50);
+    fmt::print("crowd_full_fill {:.2f}\n", crowds.blendedScreens);
+    fmt::print("crowd_ratio {:.2f}\n", crowds.drawP50 / crowds.replayP50);
+}
+
 void Run() {
     const double emptyWindow = InChildProcess([] {
         BareWindow window;
         for (int frame = 0; frame < 10; ++frame) window.DrawNothing();
         return PeakMemory();
     });
-    const double bareDrawing = InChildProcess(TimeBareDrawing);
     const int largestCrowd = LargestRealCrowd();
     const double startUp = Median({StartUpSeconds(), StartUpSeconds(), StartUpSeconds()});
     const double idleHome = ScreenLoad({});
     const double stillDialog = ScreenLoad({"OnClickSetting"});
     const double pausedBattle = ScreenLoad({"OnClickBattle", "OnClickPause"});
 
+    const CrowdFigures crowds = MeasureCrowds();
     Rig rig;
     const double memoryGrowth = TourScenes(rig);
     fmt::print("\n{:<20}{:>16}{:>16}{:>12}{:>12}\n", "fighting units", "bare Box2D ms", "logic ms", "frame ms",
@@ -170,27 +188,33 @@ void Run() {
     const BattleTimes busiest = TimeBattle(rig, largestCrowd);
     PrintBattle(fmt::format("{}, the busiest", largestCrowd), busiest);
 
-    fmt::print("\nbare SDL frame: {:.2f} ms\n", bareDrawing);
+    fmt::print("\nbare SDL, the frame of 200 units again: {:.2f} ms\n", battles[200].replay);
     fmt::print("memory growth over {} scene changes: {:.1f} MB\n", SCENE_CHANGES, memoryGrowth);
     fmt::print("\n{:<28}{:>16}\n", "still screen", "% of one core");
     fmt::print("{:<28}{:>16.0f}\n", "idle home", idleHome * 100);
     fmt::print("{:<28}{:>16.0f}\n", "settings over the home", stillDialog * 100);
     fmt::print("{:<28}{:>16.0f}\n\n", "paused battle", pausedBattle * 100);
     fmt::print("logic_ratio {:.2f}\n", battles[200].logic / battles[200].bareStep);
-    fmt::print("frame_ratio {:.2f}\n", battles[200].frame / bareDrawing);
+    fmt::print("frame_ratio {:.2f}\n", battles[200].draw / battles[200].replay);
     fmt::print("growth_ratio {:.2f}\n", battles[400].logic / battles[200].logic);
     fmt::print("startup_s {:.2f}\n", startUp);
     fmt::print("memory_mb {:.0f}\n", PeakMemory() - emptyWindow);
     fmt::print("largest_crowd {}\n", largestCrowd);
     fmt::print("crowd_frame_ms {:.2f}\n", busiest.frame);
     fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle * 100);
+    PrintCrowds(crowds);
 }
 
 }  // namespace
 }  // namespace bench
 
-int main() try {
-    bench::Run();
+// `crowd [SCREENSHOT.png]` measures the crowds alone.
+int main(int argc, char** argv) try {
+    if (argc > 1 && std::string_view(argv[1]) == "crowd") {
+        bench::PrintCrowds(bench::MeasureCrowds(argc > 2 ? argv[2] : ""));
+    } else {
+        bench::Run();
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
