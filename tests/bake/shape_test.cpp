@@ -38,11 +38,14 @@ bool IsWithin(const std::vector<ShapeEdge>& edges, float x, float y) {
 }
 
 TEST(Shape, HoldsAllThatShowsAndWhatTheFilterReachesButNotTheCorners) {
-    // The speck keeps a band of its own at the top; the larger the picture, the less its margins weigh.
-    for (const auto [size, mostKept] : {std::pair{64, 0.97}, {200, 0.8}}) {
+    // Bands that would save little are not worth their triangles: a faint speck in a corner keeps nearly the whole of
+    // a small picture.
+    EXPECT_TRUE(TrimmedShape(Disc(64, 25), GRID).empty());
+    EXPECT_TRUE(TrimmedShape(Bitmap{40, 40}, GRID).empty());
+    for (const int size : {200, 320}) {
         const Bitmap picture = Disc(size, size * 0.4f);
         const std::vector<ShapeEdge> edges = TrimmedShape(picture, GRID);
-        ASSERT_GE(edges.size(), 4) << size;
+        ASSERT_GE(edges.size(), 3) << size;
         double area = 0;
         for (size_t i = 0; i + 1 < edges.size(); ++i) {
             EXPECT_LT(edges[i].y, edges[i + 1].y);
@@ -66,9 +69,8 @@ TEST(Shape, HoldsAllThatShowsAndWhatTheFilterReachesButNotTheCorners) {
                 }
             }
         }
-        EXPECT_LT(area, mostKept * size * size) << "the corners are left out";
+        EXPECT_LT(area, 0.75 * size * size) << "the corners are left out";
     }
-    EXPECT_TRUE(TrimmedShape(Bitmap{40, 40}, GRID).empty());
 }
 
 TEST(Shape, SolidPartsAreOpaqueAsFarAsTheFilterReachesAndDoNotOverlap) {

@@ -7,15 +7,15 @@ namespace bake {
 namespace {
 
 // More bands follow a round shape more closely, but each costs its two triangles wherever it is drawn.
-constexpr size_t MOST_BANDS = 8;
+constexpr size_t MOST_BANDS = 4;
 // A merge of two bands that adds less than this share of the whole picture is worth its saved triangles.
 constexpr double SMALL_GROWTH = 0.02;
-// Bands are also the pieces in which what is hidden can be left out.
-constexpr size_t FEWEST_BANDS = 3;
+// Triangles cost more than pixels: bands that keep more than this share of the picture are not worth theirs.
+constexpr double LARGEST_KEPT = 0.75;
 // In cells of the grid: a smaller solid part hides too little to be worth testing against.
 constexpr int SMALLEST_SOLID = 9;
-// Each one costs a test wherever the sprite is drawn.
-constexpr size_t MOST_SOLID_PARTS = 8;
+// Each one costs a test wherever the sprite is drawn, and more hid no more in a crowd.
+constexpr size_t MOST_SOLID_PARTS = 2;
 
 struct Band {
     int top = 0;
@@ -87,8 +87,7 @@ void Merge(std::vector<Band>& bands, int wholeArea) {
             const int growth = bands[i].Joined(bands[i + 1]).Area() - bands[i].Area() - bands[i + 1].Area();
             if (i == 0 || growth < bestGrowth) std::tie(best, bestGrowth) = std::pair(i, growth);
         }
-        const bool isWorthIt = bestGrowth < SMALL_GROWTH * wholeArea && bands.size() > FEWEST_BANDS;
-        if (bands.size() <= MOST_BANDS && !isWorthIt) return;
+        if (bands.size() <= MOST_BANDS && bestGrowth >= SMALL_GROWTH * wholeArea) return;
         bands[best] = bands[best].Joined(bands[best + 1]);
         bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
     }
@@ -186,6 +185,12 @@ std::vector<ShapeEdge> TrimmedShape(const Bitmap& picture, int grid) {
         const Band edge = i + 1 < bands.size() ? bands[i].Widened(bands[i + 1]) : bands[i];
         edges.push_back({bands[i].bottom, edge.left, edge.right});
     }
+    double kept = 0;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int widths = edges[i].right - edges[i].left + edges[i + 1].right - edges[i + 1].left;
+        kept += 0.5 * widths * (edges[i + 1].y - edges[i].y);
+    }
+    if (kept > LARGEST_KEPT * wholeArea) return {};
     return edges;
 }
 

@@ -63,6 +63,15 @@ void Equip(int cards, int level) {
     }
 }
 
+void ForgetShapes() {
+    for (const platform::Sprite* sprite : platform::SpriteCatalog::Instance().All()) {
+        auto& box = const_cast<platform::Sprite&>(*sprite);
+        box.shape.clear();
+        box.solid.clear();
+        box.isMiddleSolid = false;
+    }
+}
+
 int CheapestSlot() {
     int cheapest = 0;
     for (const int slot : {1, 2}) {
@@ -95,13 +104,20 @@ FrameSample DrawFrame(platform::Window& window, const play::Driver& driver) {
     return sample;
 }
 
-Battle PlayBattle(int cards, int level, bool draws, const std::filesystem::path& screenshot = {}) {
+struct Drawing {
+    bool draws = false;
+    bool asWholeBoxes = false;
+    std::filesystem::path screenshot;
+};
+
+Battle PlayBattle(int cards, int level, const Drawing& drawing) {
     play::Driver driver;
     driver.SetAds(AdBehaviour::None);
     play::RunScript(driver, fmt::format("{}\nlaunch\nuntil scene 1.MainScene", RECORD));
     Equip(cards, level);
+    if (drawing.asWholeBoxes) ForgetShapes();
     std::optional<platform::Window> window;
-    if (draws) window.emplace(platform::WindowOptions{.title = "Pawline benchmark"});
+    if (drawing.draws) window.emplace(platform::WindowOptions{.title = "Pawline benchmark"});
     LoadScene(shell::GAME_SCENE);
     driver.WaitUntil(GameManager::IsPlaying, 10s);
     const int slot = CheapestSlot();
@@ -114,8 +130,9 @@ Battle PlayBattle(int cards, int level, bool draws, const std::filesystem::path&
         FrameSample sample = window ? DrawFrame(*window, driver) : FrameSample{};
         sample.step = step;
         sample.crowd = play::CrowdOf(GameManager::Instance());
-        if (frame == SCREENSHOT_FRAME && window && !screenshot.empty()) {
-            window->SaveScreenshot(screenshot, [&](platform::Painter& painter) { driver.Game().Draw(painter); });
+        if (frame == SCREENSHOT_FRAME && window && !drawing.screenshot.empty()) {
+            window->SaveScreenshot(drawing.screenshot,
+                                   [&](platform::Painter& painter) { driver.Game().Draw(painter); });
         }
         battle.frames.push_back(sample);
     }
@@ -143,13 +160,13 @@ double Mean(const std::vector<double>& samples) {
 
 }  // namespace
 
-CrowdFigures MeasureCrowds(const std::filesystem::path& screenshot) {
+CrowdFigures MeasureCrowds(const std::filesystem::path& screenshot, bool asWholeBoxes) {
     CrowdFigures figures;
-    const Battle mid = PlayBattle(21, 10, false);
+    const Battle mid = PlayBattle(21, 10, {});
     figures.midCrowd = LargestCrowd(mid);
     figures.midFishPerSecond = mid.fishPerSecond;
 
-    const Battle full = PlayBattle(30, 20, true, screenshot);
+    const Battle full = PlayBattle(30, 20, {.draws = true, .asWholeBoxes = asWholeBoxes, .screenshot = screenshot});
     figures.fullCrowd = LargestCrowd(full);
     figures.fullFishPerSecond = full.fishPerSecond;
     std::vector<double> frames, steps, draws, replays, blended, opaque;

@@ -25,7 +25,8 @@ struct CrowdFigures {
 };
 
 // Needs the display. Starts games of its own, so no other may run meanwhile. Given a file, it saves a screenshot of
-// the full crowd there, at the same moment of the battle each time.
-CrowdFigures MeasureCrowds(const std::filesystem::path& screenshot = {});
+// the full crowd there, at the same moment of the battle each time. With `asWholeBoxes` every sprite is drawn as its
+// whole box, as it was before sprites had shapes: to set the two side by side on the same machine.
+CrowdFigures MeasureCrowds(const std::filesystem::path& screenshot = {}, bool asWholeBoxes = false);
 
 }  // namespace bench

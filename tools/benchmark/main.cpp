@@ -208,10 +208,12 @@ void Run() {
 }  // namespace
 }  // namespace bench
 
-// `crowd [SCREENSHOT.png]` measures the crowds alone.
+// `crowd [--whole-boxes] [SCREENSHOT.png]` measures the crowds alone.
 int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "crowd") {
-        bench::PrintCrowds(bench::MeasureCrowds(argc > 2 ? argv[2] : ""));
+        const bool asWholeBoxes = argc > 2 && std::string_view(argv[2]) == "--whole-boxes";
+        const int shot = asWholeBoxes ? 3 : 2;
+        bench::PrintCrowds(bench::MeasureCrowds(argc > shot ? argv[shot] : "", asWholeBoxes));
     } else {
         bench::Run();
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
-#include <tuple>
 
 #include "platform/render/viewport.h"
 
@@ -14,8 +13,6 @@ constexpr Color BARS{0x21 / 255.0f, 0x18 / 255.0f, 0x14 / 255.0f};
 // How far a level may be enlarged before the next finer one is worth its memory.
 constexpr float MOST_ENLARGEMENT = 1.2f;
 constexpr int HOLE_SEGMENTS = 96;
-// What is hidden can be left out column by column; each column costs two triangles more.
-constexpr int SHAPE_COLUMNS = 3;
 
 Quad Corners(const Affine& toPixels, Rect rect) {
     const Vec2 first = toPixels * rect.min;
@@ -84,28 +81,20 @@ void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
     }
     if (sprite.shape.empty()) return AddSpriteQuad(quad, sprite.uv, paint);
 
-    // Band by band, and each band in columns, so that what is hidden behind something opaque can be left out in
-    // pieces. Each edge is placed once, so that neighbours share their corners exactly and leave no seam.
-    using Ends = std::array<Vec2, SHAPE_COLUMNS + 1>;
-    const auto edge = [&](const ShapeEdge& edge) {
-        std::pair<Ends, Ends> ends;
-        for (int i = 0; i <= SHAPE_COLUMNS; ++i) {
-            const float share = static_cast<float>(i) / SHAPE_COLUMNS;
-            const Vec2 point(edge.left + (edge.right - edge.left) * share, edge.y);
-            ends.first[i] = toPixels * (target.min + target.Size() * point);
-            ends.second[i] = sprite.uv.min + sprite.uv.Size() * point;
-        }
-        return ends;
+    // Band by band, each edge once, so that neighbours share their corners exactly and leave no seam.
+    using Ends = std::array<Vec2, 2>;
+    const auto ends = [&](const ShapeEdge& edge) {
+        const auto at = [&](Rect whole, float x) { return whole.min + whole.Size() * Vec2(x, edge.y); };
+        return std::pair(Ends{toPixels * at(target, edge.left), toPixels * at(target, edge.right)},
+                         Ends{at(sprite.uv, edge.left), at(sprite.uv, edge.right)});
     };
-    auto low = edge(sprite.shape.front());
+    auto [low, lowUvs] = ends(sprite.shape.front());
     for (size_t band = 1; band < sprite.shape.size(); ++band) {
-        const auto high = edge(sprite.shape[band]);
-        for (int i = 0; i < SHAPE_COLUMNS; ++i) {
-            _batch.Add(_brush.texture, BlendFor(paint),
-                       {low.first[i], low.first[i + 1], high.first[i + 1], high.first[i]},
-                       {low.second[i], low.second[i + 1], high.second[i + 1], high.second[i]}, Shade(WHITE, paint));
-        }
+        const auto [high, highUvs] = ends(sprite.shape[band]);
+        _batch.Add(_brush.texture, BlendFor(paint), {low[0], low[1], high[1], high[0]},
+                   {lowUvs[0], lowUvs[1], highUvs[1], highUvs[0]}, Shade(WHITE, paint));
         low = high;
+        lowUvs = highUvs;
     }
 }
 
