@@ -70,7 +70,7 @@ void CoverMask::Cover(const Quad& quad, Rect clip) {
 bool CoverMask::Hides(const Quad& quad, Rect clip) const {
     const Vec2 low = glm::max(Low(quad), clip.min);
     const Vec2 high = glm::min(High(quad), clip.max);
-    if (!(low.x < high.x && low.y < high.y)) return true;
+    if (low.x >= high.x || low.y >= high.y) return true;
     // The pixels whose middles the quad may hold, and one more on each side for rounding.
     const auto cell = [](float pixel, int pixels) { return std::clamp(static_cast<int>(pixel), 0, pixels - 1) / CELL; };
     const int firstColumn = cell(std::floor(low.x) - 1, _pixels.x);
