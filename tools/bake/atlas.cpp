@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/packing.h"
+#include "bake/shape.h"
 
 namespace bake {
 namespace {
@@ -37,13 +38,44 @@ std::vector<PackedPage> LayOutPages(const std::vector<Bitmap>& pictures) {
     return pages;
 }
 
-nlohmann::json Describe(const Drawing& drawing, const Box& box) {
+// The edges of the bands that the sprite is drawn in, from its bottom up, in shares of its width and height.
+nlohmann::json ShapeOf(const Bitmap& picture) {
+    nlohmann::json shape = nlohmann::json::array();
+    const std::vector<ShapeEdge> edges = TrimmedShape(picture, GRID);
+    for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) {
+        const auto share = [](int pixels, int whole) { return static_cast<double>(pixels) / whole; };
+        shape.push_back(
+            {1 - share(edge->y, picture.height), share(edge->left, picture.width), share(edge->right, picture.width)});
+    }
+    return shape;
+}
+
+nlohmann::json Describe(const Drawing& drawing, const Box& box, const Bitmap& picture) {
     nlohmann::json sprite{
         {"name", drawing.name},
         {"viewBox", drawing.viewBox},
         {"density", drawing.density},
         {"pixels", {box.x + MARGIN, box.y + MARGIN, box.width - 2 * MARGIN, box.height - 2 * MARGIN}}};
-    if (drawing.slice) sprite["slice"] = *drawing.slice;
+    if (drawing.slice) {
+        sprite["slice"] = *drawing.slice;
+        const auto [left, top, right, bottom] = *drawing.slice;
+        const double across = picture.width / drawing.Width();
+        const double down = picture.height / drawing.Height();
+        const auto pixels = [](double units, double scale) { return static_cast<int>(std::lround(units * scale)); };
+        const PixelBox middle{pixels(left, across), pixels(top, down), picture.width - pixels(right, across),
+                              picture.height - pixels(bottom, down)};
+        if (IsSolid(picture, middle, GRID)) sprite["solidMiddle"] = true;
+    }
+    // A nine-slice is stretched piece by piece, and a backdrop is drawn opaque.
+    if (!drawing.slice && !IsBackdrop(picture)) {
+        if (auto shape = ShapeOf(picture); !shape.empty()) sprite["shape"] = std::move(shape);
+        for (const PixelBox& part : SolidParts(picture, GRID)) {
+            const double width = picture.width;
+            const double height = picture.height;
+            sprite["solid"].push_back(
+                {part.left / width, 1 - part.bottom / height, part.right / width, 1 - part.top / height});
+        }
+    }
     return sprite;
 }
 
@@ -74,7 +106,7 @@ Outputs BakeAtlas(const std::string& name, const std::vector<Drawing>& drawings)
             outputs[fmt::format("atlases/{}.{}.png", pageName, level)] = EncodePng(Compose(page, pictures, level));
         }
         nlohmann::json sprites;
-        for (const Box& box : page.boxes) sprites.push_back(Describe(drawings[box.id], box));
+        for (const Box& box : page.boxes) sprites.push_back(Describe(drawings[box.id], box, pictures[box.id]));
         index.push_back({{"name", pageName},
                          {"width", page.width},
                          {"height", page.height},

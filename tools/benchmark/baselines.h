@@ -19,18 +19,4 @@ private:
     std::unique_ptr<State> _state;
 };
 
-// An SDL window of 540 by 960.
-class BareWindow {
-public:
-    BareWindow();
-    ~BareWindow();
-
-    // The time to draw one full-screen picture and 1600 rotated 40-pixel sprites.
-    double DrawSprites();
-
-private:
-    struct State;
-    std::unique_ptr<State> _state;
-};
-
 }  // namespace bench

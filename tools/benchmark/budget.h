@@ -20,6 +20,8 @@ struct Budget {
     platform::Seconds watched = 10s;
     // Of play, for the peak of memory.
     platform::Seconds battle = 10s;
+    // The longest that each crowd battle runs.
+    platform::Seconds crowdBattle = 180s;
 };
 
 // Prints every line within a minute or two, for the test that checks them; its figures mean nothing.
@@ -30,7 +32,8 @@ inline constexpr Budget QUICK{.warmUpFrames = 5,
                               .startUps = 1,
                               .settling = 1s,
                               .watched = 1s,
-                              .battle = 2s};
+                              .battle = 2s,
+                              .crowdBattle = 5s};
 
 // This run's, which main chooses before anything is measured.
 inline Budget budget;

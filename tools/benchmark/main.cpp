@@ -5,6 +5,8 @@
 #include "battle/game_manager.h"
 #include "benchmark/baselines.h"
 #include "benchmark/budget.h"
+#include "benchmark/crowd.h"
+#include "benchmark/draw_replay.h"
 #include "benchmark/player_costs.h"
 #include "benchmark/process.h"
 #include "benchmark/text_frames.h"
@@ -43,9 +45,14 @@ public:
     }
     double Draw() {
         _window->PollEvents();
-        return MillisecondsOf([&] { _window->Draw([&](Painter& painter) { _driver.Game().Draw(painter); }); });
+        return MillisecondsOf([&] {
+            _window->Draw([&](Painter& painter) { _driver.Game().Draw(painter); });
+            FinishDrawing();
+        });
     }
     int DrawCalls() const { return _window->DrawCalls(); }
+    // The last frame again, by bare SDL.
+    double Replay() { return DrawReplay(_window->LastFrame()).Draw(_window->Renderer()); }
 
 private:
     play::Driver _driver;
@@ -71,6 +78,8 @@ struct BattleTimes {
     double bareStep;
     double logic;
     double frame;
+    double draw;
+    double replay;
     int drawCalls;
 };
 
@@ -83,7 +92,7 @@ BattleTimes TimeBattle(Rig& rig, int units) {
     for (int frame = 0; frame < 5; ++frame) rig.Step();
 
     BareCrowd crowd(units);
-    std::vector<double> bareSteps, logic, frames;
+    std::vector<double> bareSteps, logic, frames, draws, replays;
     for (int frame = -budget.warmUpFrames; frame < budget.timedFrames; ++frame) {
         Reinforce(units);
         const double bareStep = crowd.Step();
@@ -93,15 +102,10 @@ BattleTimes TimeBattle(Rig& rig, int units) {
         bareSteps.push_back(bareStep);
         logic.push_back(step);
         frames.push_back(step + draw);
+        draws.push_back(draw);
+        replays.push_back(rig.Replay());
     }
-    return {Median(bareSteps), Median(logic), Median(frames), rig.DrawCalls()};
-}
-
-double TimeBareDrawing() {
-    BareWindow window;
-    std::vector<double> frames(budget.timedFrames / 2);
-    for (double& frame : frames) frame = window.DrawSprites();
-    return Median(frames);
+    return {Median(bareSteps), Median(logic), Median(frames), Median(draws), Median(replays), rig.DrawCalls()};
 }
 
 // Goes round and round the scenes, and prints what each costs. Gives the growth of memory after the first rounds.
@@ -154,8 +158,21 @@ void PrintAtRest(const char* screen, const ScreenAtRest& measured) {
     fmt::print("{:<28}{:>8}{:>16.0f}\n", screen, measured.animates ? "idle" : "still", measured.load * 100);
 }
 
+void PrintCrowds(const CrowdFigures& crowds) {
+    fmt::print("\nfish a second: {:.1f} with cards 1-21 at level 10, {:.1f} with all at level 20\n",
+               crowds.midFishPerSecond, crowds.fullFishPerSecond);
+    fmt::print("the full crowd: drawing {:.2f} ms, bare SDL {:.2f} ms, {:.2f} opaque screens, {} draw calls\n\n",
+               crowds.drawP50, crowds.replayP50, crowds.opaqueScreens, crowds.drawCalls);
+    fmt::print("crowd_mid {}\n", crowds.midCrowd);
+    fmt::print("crowd_full {}\n", crowds.fullCrowd);
+    fmt::print("crowd_full_p50_ms {:.2f}\n", crowds.frameP50);
+    fmt::print("crowd_full_p95_ms {:.2f}\n", crowds.frameP95);
+    fmt::print("crowd_full_step_ms {:.2f}\n", crowds.stepP50);
+    fmt::print("crowd_full_fill {:.2f}\n", crowds.blendedScreens);
+    fmt::print("crowd_ratio {:.2f}\n", crowds.drawP50 / crowds.replayP50);
+}
+
 void Run() {
-    const double bareDrawing = InChildProcess(TimeBareDrawing);
     const int largestCrowd = LargestRealCrowd();
     const double newStartUp = MedianStartUp(Player::New);
     const double returningStartUp = MedianStartUp(Player::Returning);
@@ -165,6 +182,7 @@ void Run() {
     const double peakMemory = PeakMegabytesOfPlay();
 
     const TextFrames textFrames = TimeTextFrames();
+    const CrowdFigures crowds = MeasureCrowds();
     Rig rig;
     const double memoryGrowth = TourScenes(rig);
     fmt::print("\n{:<20}{:>16}{:>16}{:>12}{:>12}\n", "fighting units", "bare Box2D ms", "logic ms", "frame ms",
@@ -176,7 +194,7 @@ void Run() {
     const BattleTimes busiest = TimeBattle(rig, largestCrowd);
     PrintBattle(fmt::format("{}, the busiest", largestCrowd), busiest);
 
-    fmt::print("\nbare SDL frame: {:.2f} ms\n", bareDrawing);
+    fmt::print("\nbare SDL, the frame of 200 units again: {:.2f} ms\n", battles[200].replay);
     fmt::print("memory growth over {} scene changes: {:.1f} MB\n", budget.sceneChanges, memoryGrowth);
     fmt::print("\n{:<28}{:>8}{:>16}\n", fmt::format("at rest for {:.0f} s", budget.watched.count()), "",
                "% of one core");
@@ -189,7 +207,7 @@ void Run() {
         textFrames.frames, textFrames.mostText.text, textFrames.mostText.whole, textFrames.slowest.whole,
         textFrames.slowest.text);
     fmt::print("logic_ratio {:.2f}\n", battles[200].logic / battles[200].bareStep);
-    fmt::print("frame_ratio {:.2f}\n", battles[200].frame / bareDrawing);
+    fmt::print("frame_ratio {:.2f}\n", battles[200].draw / battles[200].replay);
     fmt::print("growth_ratio {:.2f}\n", battles[400].logic / battles[200].logic);
     fmt::print("startup_new_s {:.2f}\n", newStartUp);
     fmt::print("startup_returning_s {:.2f}\n", returningStartUp);
@@ -198,12 +216,20 @@ void Run() {
     fmt::print("crowd_frame_ms {:.2f}\n", busiest.frame);
     fmt::print("paused_cpu_pct {:.1f}\n", pausedBattle.load * 100);
     fmt::print("text_worst_frame_ms {:.2f}\n", textFrames.mostText.text);
+    PrintCrowds(crowds);
 }
 
 }  // namespace
 }  // namespace bench
 
+// `crowd [--whole-boxes] [SCREENSHOT.png]` measures the crowds alone.
 int main(int argc, char** argv) try {
+    if (argc > 1 && std::string_view(argv[1]) == "crowd") {
+        const bool asWholeBoxes = argc > 2 && std::string_view(argv[2]) == "--whole-boxes";
+        const int shot = asWholeBoxes ? 3 : 2;
+        bench::PrintCrowds(bench::MeasureCrowds(argc > shot ? argv[shot] : "", asWholeBoxes));
+        return EXIT_SUCCESS;
+    }
     bool isQuick = false;
     CLI::App parser("Prints what the game costs, beside bare Box2D and bare SDL.", "bench");
     parser.add_flag("--quick", isQuick, "Measure next to nothing, only to see that every line is printed");

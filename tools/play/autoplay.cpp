@@ -27,10 +27,6 @@ std::vector<float> PlacesOf(const Team& team) {
     return places;
 }
 
-int CrowdOf(GameManager& game) {
-    return static_cast<int>(PlacesOf(game.GetPlayerTeam()).size() + PlacesOf(game.GetEnemyTeam()).size());
-}
-
 class Commander {
 public:
     Commander(Driver& driver, Rotation rotation) : _driver(driver), _rotation(std::move(rotation)) {
@@ -79,6 +75,10 @@ private:
 };
 
 }  // namespace
+
+int CrowdOf(GameManager& game) {
+    return static_cast<int>(PlacesOf(game.GetPlayerTeam()).size() + PlacesOf(game.GetEnemyTeam()).size());
+}
 
 BattleReport PlayBattle(Driver& driver, const Rotation& rotation) {
     if (!driver.WaitUntil(GameManager::HasInstance, 5s)) throw Failure("there is no battle");

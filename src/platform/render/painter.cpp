@@ -40,6 +40,9 @@ int LevelFor(const Sprite& sprite, float pixelsPerUnit) {
 
 Blend BlendOf(const Paint& paint) { return paint.material == Material::Additive ? Blend::Add : Blend::Alpha; }
 
+// Whether the paint leaves what is opaque in a sprite opaque.
+bool IsOpaque(const Paint& paint) { return paint.color.a >= 1 && paint.material != Material::Additive; }
+
 // What a material makes of a plain colour.
 Color Shade(Color color, const Paint& paint) {
     if (paint.material == Material::Flash) return WHITE.WithAlpha(color.a) * paint.color;
@@ -76,7 +79,26 @@ void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
     const Quad quad = Corners(toPixels, target);
     if (paint.color.a <= 0 || !IsVisible(quad)) return;
     PickBrush(sprite, Larger(Scale(toPixels) * glm::abs(target.Size()) / sprite.bounds.Size()), paint.material);
-    AddSpriteQuad(quad, sprite.uv, paint);
+    if (IsOpaque(paint)) {
+        for (const Rect& part : sprite.solid) _batch.Cover(Corners(toPixels, Portion(target, part.min, part.max)));
+    }
+    if (sprite.shape.empty()) return AddSpriteQuad(quad, sprite.uv, paint);
+
+    // Band by band, each edge once, so that neighbours share their corners exactly and leave no seam.
+    using Ends = std::array<Vec2, 2>;
+    const auto ends = [&](const ShapeEdge& edge) {
+        const auto at = [&](Rect whole, float x) { return whole.min + whole.Size() * Vec2(x, edge.y); };
+        return std::pair(Ends{toPixels * at(target, edge.left), toPixels * at(target, edge.right)},
+                         Ends{at(sprite.uv, edge.left), at(sprite.uv, edge.right)});
+    };
+    auto [low, lowUvs] = ends(sprite.shape.front());
+    for (size_t band = 1; band < sprite.shape.size(); ++band) {
+        const auto [high, highUvs] = ends(sprite.shape[band]);
+        _batch.Add(_brush.texture, BlendFor(paint), {low[0], low[1], high[1], high[0]},
+                   {lowUvs[0], lowUvs[1], highUvs[1], highUvs[0]}, Shade(WHITE, paint));
+        low = high;
+        lowUvs = highUvs;
+    }
 }
 
 void Painter::DrawSliced(const Sprite& sprite, Rect target, const Paint& paint) {
@@ -95,13 +117,21 @@ void Painter::DrawSliced(const Sprite& sprite, Rect target, const Paint& paint) 
     const std::array uvs{sprite.uv.min, middle.min, middle.max, sprite.uv.max};
     // Neighbours compute a shared corner the same way, which leaves no cracks between them.
     const auto corner = [&](int x, int y) { return toPixels * Vec2(cuts[x].x, cuts[y].y); };
+    const auto add = [&](int x, int y, Blend blend) {
+        if (cuts[x].x >= cuts[x + 1].x || cuts[y].y >= cuts[y + 1].y) return;
+        const Quad quad{corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)};
+        if (blend == Blend::None) _batch.Cover(quad);
+        _batch.Add(_brush.texture, blend, quad, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}},
+                   Shade(WHITE, paint));
+    };
+    // The border first, so that an opaque middle costs one change of blending.
+    const bool isMiddleOpaque = sprite.isMiddleSolid && IsOpaque(paint);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (cuts[x].x >= cuts[x + 1].x || cuts[y].y >= cuts[y + 1].y) continue;
-            AddSpriteQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)},
-                          {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, paint);
+            if (x != 1 || y != 1 || !isMiddleOpaque) add(x, y, BlendFor(paint));
         }
     }
+    if (isMiddleOpaque) add(1, 1, Blend::None);
 }
 
 void Painter::DrawTiled(const Sprite& sprite, Rect target, const Paint& paint) {
@@ -122,7 +152,7 @@ void Painter::DrawTiled(const Sprite& sprite, Rect target, const Paint& paint) {
 
 void Painter::Fill(Rect target, const Paint& paint) {
     const Quad quad = Corners(_canvasToPixels * paint.transform, target);
-    if (paint.color.a > 0 && IsVisible(quad)) _batch.Add(nullptr, BlendOf(paint), quad, {}, Shade(WHITE, paint));
+    if (paint.color.a > 0 && IsVisible(quad)) _batch.Add(nullptr, BlendOf(paint), quad, Rect{}, Shade(WHITE, paint));
 }
 
 void Painter::DrawHole(Rect screen, Vec2 center, float radius, const Paint& paint) {
@@ -136,7 +166,7 @@ void Painter::DrawHole(Rect screen, Vec2 center, float radius, const Paint& pain
     for (int i = 0; i < HOLE_SEGMENTS; ++i) {
         const int next = (i + 1) % HOLE_SEGMENTS;
         const Quad quad{point(i, radius), point(i, beyond), point(next, beyond), point(next, radius)};
-        if (IsVisible(quad)) _batch.Add(nullptr, BlendOf(paint), quad, {}, Shade(WHITE, paint));
+        if (IsVisible(quad)) _batch.Add(nullptr, BlendOf(paint), quad, Rect{}, Shade(WHITE, paint));
     }
     PopClip();
 }
@@ -260,9 +290,12 @@ void Painter::PickBrush(const Sprite& sprite, float pixelsPerUnit, Material mate
     _brush = {sprite.page, level, material, _pages.Get(*sprite.page, level, material)};
 }
 
+Blend Painter::BlendFor(const Paint& paint) const {
+    return _brush.page->opaque && IsOpaque(paint) ? Blend::None : BlendOf(paint);
+}
+
 void Painter::AddSpriteQuad(const Quad& quad, Rect uv, const Paint& paint) {
-    const bool covers = _brush.page->opaque && paint.color.a >= 1 && paint.material != Material::Additive;
-    _batch.Add(_brush.texture, covers ? Blend::None : BlendOf(paint), quad, uv, Shade(WHITE, paint));
+    _batch.Add(_brush.texture, BlendFor(paint), quad, uv, Shade(WHITE, paint));
 }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ public:
     int DrawCalls() const { return _batch.DrawCalls(); }
     // Of the last finished frame: how long its texts took to draw, the building of their shapes included.
     double TextMilliseconds() const { return _lastTextTime.count(); }
+    const QuadBatch::Frame& LastFrame() const { return _batch.LastFrame(); }
 
     // Stretches the sprite over the target.
     void Draw(const Sprite& sprite, Rect target, const Paint& paint);
@@ -53,6 +54,8 @@ private:
     bool IsVisible(const Quad& quad) const;
     // Makes the sprite's page the brush, at a level that suits the pixels that an art unit covers.
     void PickBrush(const Sprite& sprite, float pixelsPerUnit, Material material);
+    // Blending, but not on an opaque page.
+    Blend BlendFor(const Paint& paint) const;
     void AddSpriteQuad(const Quad& quad, Rect uv, const Paint& paint);
     struct GlyphPlacement;
     void DrawTextNow(const TextLayout& text, const Paint& paint);

@@ -30,21 +30,27 @@ void QuadBatch::BeginFrame(glm::ivec2 pixels, Color background) {
     _frame.runs.clear();
     _frame.vertices.clear();
     _clip = {{}, pixels};
+    _covers.clear();
     _sent = 0;
     _hasCleared = false;
     _wasSentEarly = false;
 }
 
 void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color) {
+    Add(texture, blend, quad, {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}}, color);
+}
+
+void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Quad& uvs, Color color) {
     const bool isSameRun = _frame.runs.size() > _sent && _frame.runs.back().texture == texture &&
                            _frame.runs.back().blend == blend && _frame.runs.back().clip == _clip;
     if (!isSameRun) _frame.runs.push_back({texture, blend, _clip, _frame.vertices.size()});
 
     const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    const Quad uvs{uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
     for (const int corner : {0, 1, 2, 0, 2, 3}) _frame.vertices.push_back({quad[corner], uvs[corner], bytes});
     _frame.runs.back().end = _frame.vertices.size();
 }
+
+void QuadBatch::Cover(const Quad& quad) { _covers.push_back({_frame.vertices.size(), quad, _clip}); }
 
 void QuadBatch::SendNow() {
     SendRest();
@@ -54,6 +60,7 @@ void QuadBatch::SendNow() {
 }
 
 bool QuadBatch::EndFrame(bool mustSend) {
+    DropHidden();
     _drawCalls = static_cast<int>(_frame.runs.size());
     if (!_hasCleared && !mustSend && _isShownComparable && _frame == _shown) return false;
     SendRest();
@@ -61,6 +68,52 @@ bool QuadBatch::EndFrame(bool mustSend) {
     _isShownComparable = !_wasSentEarly;
     std::swap(_frame, _shown);
     return true;
+}
+
+void QuadBatch::DropHidden() {
+    const size_t firstUnsent = _sent == 0 ? 0 : _frame.runs[_sent - 1].end;
+    if (_covers.empty() || _covers.back().vertex <= firstUnsent) return;
+    _mask.Reset(_frame.pixels);
+    // From the front back, each quad is tested against what is drawn over it.
+    std::vector<bool> isHidden(_frame.vertices.size() / 6, false);
+    auto cover = _covers.rbegin();
+    size_t run = _frame.runs.size();
+    for (size_t quad = isHidden.size(); quad-- > firstUnsent / 6;) {
+        const size_t first = quad * 6;
+        for (; cover != _covers.rend() && cover->vertex > first; ++cover) _mask.Cover(cover->quad, cover->clip);
+        while (run > 0 && (run == 1 ? 0 : _frame.runs[run - 2].end) > first) --run;
+        const auto& vertices = _frame.vertices;
+        const Quad corners{vertices[first].position, vertices[first + 1].position, vertices[first + 2].position,
+                           vertices[first + 5].position};
+        isHidden[quad] = _mask.Hides(corners, _frame.runs[run - 1].clip);
+    }
+
+    // What shows is moved up, run by run; a run left empty goes, and so does the seam between two that match.
+    size_t kept = firstUnsent;
+    size_t start = firstUnsent;
+    std::vector<Run> runs(_frame.runs.begin(), _frame.runs.begin() + static_cast<std::ptrdiff_t>(_sent));
+    for (size_t index = _sent; index < _frame.runs.size(); ++index) {
+        Run next = _frame.runs[index];
+        for (size_t vertex = start; vertex < next.end; vertex += 6) {
+            if (isHidden[vertex / 6]) continue;
+            std::copy_n(_frame.vertices.begin() + static_cast<std::ptrdiff_t>(vertex), 6,
+                        _frame.vertices.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += 6;
+        }
+        start = next.end;
+        next.end = kept;
+        const size_t begin = runs.empty() ? 0 : runs.back().end;
+        if (next.end == begin) continue;
+        const bool joins = runs.size() > _sent && runs.back().texture == next.texture &&
+                           runs.back().blend == next.blend && runs.back().clip == next.clip;
+        if (joins) {
+            runs.back().end = next.end;
+        } else {
+            runs.push_back(next);
+        }
+    }
+    _frame.vertices.resize(kept);
+    _frame.runs = std::move(runs);
 }
 
 void QuadBatch::SendRest() {

@@ -7,14 +7,12 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
+#include "platform/render/cover_mask.h"
 #include "platform/render/sdl_handles.h"
 
 namespace platform {
 
 enum class Blend { None, Alpha, Add };
-
-// Corners in order round the edge, in pixels from the window's top left.
-using Quad = std::array<Vec2, 4>;
 
 // Gathers a frame's quads into runs that share a texture, a blend and a clip, and hands each run to the renderer in
 // one call. A frame that is the same as the last one handed over is left out, since the window still shows it.
@@ -28,6 +26,11 @@ public:
     void SetClip(Rect clip) { _clip = clip; }
     // The quad's first corner shows uv.min and its third uv.max. Without a texture it is plain colour.
     void Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color);
+    // With the uv of each corner.
+    void Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Quad& uvs, Color color);
+    // Something opaque that fills the convex quad comes next: the quads added before it that it covers whole, within
+    // the current clip, are left out of the frame, since they would not show.
+    void Cover(const Quad& quad);
     // Hands over what the frame holds so far, which also settles that the frame is drawn. For whoever is about to
     // change a texture that these quads use.
     void SendNow();
@@ -37,7 +40,6 @@ public:
     // Of the last finished frame, whether it was handed over or not.
     int DrawCalls() const { return _drawCalls; }
 
-private:
     struct Vertex {
         Vec2 position;
         Vec2 uv;
@@ -59,6 +61,18 @@ private:
         bool operator==(const Frame&) const = default;
     };
 
+    // The last frame that EndFrame finished, which is also what the renderer got.
+    const Frame& LastFrame() const { return _shown; }
+
+private:
+    struct Covering {
+        size_t vertex;  // it hides the quads before this one
+        Quad quad;
+        Rect clip;
+    };
+
+    // Of the quads that the renderer does not have yet.
+    void DropHidden();
     // The runs that the renderer does not have yet. The first call of a frame clears the window.
     void SendRest();
 
@@ -66,6 +80,8 @@ private:
     Frame _frame;
     Frame _shown;
     Rect _clip;
+    std::vector<Covering> _covers;
+    CoverMask _mask;
     // How many runs of this frame the renderer has; it has none until the frame is known to be drawn.
     size_t _sent = 0;
     bool _hasCleared = false;

@@ -20,9 +20,20 @@ Sprite ReadSprite(const nlohmann::json& entry, const AtlasPage& page, Vec2 pageS
                   .page = &page,
                   .uv = {Vec2(left, top + rows) / pageSize, Vec2(left + columns, top) / pageSize},
                   .density = entry.at("density")};
+    for (const auto& edge : entry.value("shape", nlohmann::json::array())) {
+        const auto [y, left, right] = edge.get<std::array<float, 3>>();
+        sprite.shape.push_back({y, left, right});
+    }
+    // One edge alone holds nothing.
+    if (sprite.shape.size() < 2) sprite.shape.clear();
+    for (const auto& part : entry.value("solid", nlohmann::json::array())) {
+        const auto [left, bottom, right, top] = part.get<Four>();
+        sprite.solid.push_back({{left, bottom}, {right, top}});
+    }
     if (entry.contains("slice")) {
         const auto borders = entry["slice"].get<Four>();
         sprite.slice = {borders[0], borders[1], borders[2], borders[3]};
+        sprite.isMiddleSolid = entry.value("solidMiddle", false);
     }
     return sprite;
 }

@@ -32,13 +32,27 @@ struct Slice {
     float bottom = 0;
 };
 
+// Where a band of a sprite's shape begins or ends, in shares of the sprite's box from its bottom left.
+struct ShapeEdge {
+    float y = 0;
+    float left = 0;
+    float right = 0;
+};
+
 struct Sprite {
     std::string name;
     Rect bounds;  // art units round the pivot
     std::optional<Slice> slice;
+    // Whether the middle of the nine-slice hides whatever is under it, also when it is filtered.
+    bool isMiddleSolid = false;
     const AtlasPage* page = nullptr;
     Rect uv;            // where bounds.min and bounds.max lie on the page, whose y runs down
     float density = 1;  // pixels per art unit at level 0
+    // From the bottom up: what lies between two edges holds all of the sprite that shows. Empty when the sprite is
+    // drawn as a whole box.
+    std::vector<ShapeEdge> shape;
+    // In shares of the box: where the sprite hides whatever is under it, also when it is filtered.
+    std::vector<Rect> solid;
 };
 
 // Every baked sprite, without its pixels: it needs no window. Sprites live as long as the catalog.

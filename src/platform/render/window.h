@@ -65,6 +65,9 @@ public:
     // Of the last frame, whether it was shown or not.
     int DrawCalls() const { return _painter.DrawCalls(); }
     double TextMilliseconds() const { return _painter.TextMilliseconds(); }
+    // The quads of the last frame, and the renderer that drew them: for the benchmark, which replays them by bare SDL.
+    const QuadBatch::Frame& LastFrame() const { return _painter.LastFrame(); }
+    SDL_Renderer& Renderer() const { return *_renderer; }
     // How many frames have been shown so far.
     int FramesShown() const { return _framesShown; }
 

@@ -38,7 +38,7 @@ protected:
         SDL_Texture* texture = frame.isTextured ? textures[frame.isSecondTexture].get() : nullptr;
         batch.Add(texture, frame.blend, frame.quad, frame.uv, frame.color);
         if (inMidFrame) inMidFrame();
-        batch.Add(nullptr, Blend::Alpha, CORNER, {}, frame.color);
+        batch.Add(nullptr, Blend::Alpha, CORNER, Rect{}, frame.color);
         return batch.EndFrame(false);
     }
 

@@ -24,7 +24,8 @@ constexpr const char* ART = R"(
 <symbol id='flag' viewBox='-10 -30 40 40'><path d='M-10-30h40v40h-40z' fill='#00f'/><path class='red' d='M-10-30h40v20h-40z'/></symbol>
 <symbol id='frame' viewBox='0 0 80 80' data-slice='20 30 20 20'><path class='red' d='M0 0h80v80H0z'/><path d='M16 26h48v38H16z' fill='#00f'/></symbol>
 <symbol id='dot' viewBox='0 0 16 16'><circle cx='8' cy='8' r='5' fill='#fff'/></symbol>
-<symbol id='backdrop' viewBox='0 0 400 400'><path class='red' d='M0 0h400v400H0z'/></symbol>)";
+<symbol id='backdrop' viewBox='0 0 400 400'><path class='red' d='M0 0h400v400H0z'/></symbol>
+<symbol id='disc' viewBox='-60 -60 120 120'><circle r='40' class='red'/><circle r='22' fill='#00f'/></symbol>)";
 
 struct Probe {
     Vec2 point;
@@ -72,6 +73,33 @@ protected:
 
     static Paint At(Vec2 position, float scale = 1) { return {Affine::From(position, 0, Vec2(scale))}; }
 
+    // Of the sprites of the last frame, in pixels.
+    double BlendedArea() const {
+        double area = 0;
+        const auto& frame = window->LastFrame();
+        size_t start = 0;
+        for (const auto& run : frame.runs) {
+            for (size_t i = start; run.texture && run.blend != Blend::None && i < run.end; i += 3) {
+                const Vec2 a = frame.vertices[i].position;
+                const Vec2 b = frame.vertices[i + 1].position;
+                const Vec2 c = frame.vertices[i + 2].position;
+                area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            }
+            start = run.end;
+        }
+        return area;
+    }
+
+    static void ExpectAlike(const std::vector<SDL_Color>& shot, const std::vector<SDL_Color>& other) {
+        int largest = 0;
+        for (size_t i = 0; i < shot.size(); ++i) {
+            for (const auto channel : {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b}) {
+                largest = std::max(largest, std::abs(shot[i].*channel - other[i].*channel));
+            }
+        }
+        EXPECT_LE(largest, 2);
+    }
+
     TinyProject project;
     std::optional<SpriteCatalog> sprites;
     std::optional<Fonts> fonts;
@@ -89,7 +117,7 @@ TEST_F(WindowTest, TheCatalogKnowsPivotsAndPages) {
     EXPECT_EQ(sprites->Get("sheet[flag]").bounds, (Rect{{-10, -10}, {30, 30}}));
     EXPECT_TRUE(sprites->Get("backdrop").page->opaque);
     EXPECT_FALSE(sprites->Get("flag").page->opaque);
-    EXPECT_EQ(sprites->Group("test").size(), 4);
+    EXPECT_EQ(sprites->Group("test").size(), 5);
     EXPECT_THROW(sprites->Get("flags"), std::out_of_range);
 }
 
@@ -125,6 +153,19 @@ TEST_F(WindowTest, SlicesKeepTheirBordersAndTilesTheirSize) {
     Expect(shot, {{{11, 150}, RED}, {{21, 150}, BLUE}, {{150, 21}, BLUE}, {{150, 279}, RED}, {{150, 269}, BLUE}});
     Expect(shot, {{{-90, 295}, RED}, {{-90, 280}, BLUE}, {{-77, 150}, GREEN}});
     Expect(shot, {{{95, -155}, RED}, {{95, -180}, BLUE}, {{95, -197}, RED}, {{105, -155}, GREEN}, {{5, -205}, GREEN}});
+}
+
+TEST_F(WindowTest, AnOpaqueMiddleIsDrawnOpaqueAndLooksTheSame) {
+    const Sprite& frame = sprites->Get("frame");
+    Sprite blended = frame;
+    blended.isMiddleSolid = false;
+    const auto draw = [&](const Sprite& sprite) {
+        return [&](Painter& painter) { painter.DrawSliced(sprite, {{-100, -100}, {200, 250}}, {}); };
+    };
+    const auto opaque = Shoot(draw(frame));
+    const auto& runs = window->LastFrame().runs;
+    EXPECT_TRUE(std::ranges::any_of(runs, [](const auto& run) { return run.blend == Blend::None; }));
+    ExpectAlike(opaque, Shoot(draw(blended)));
 }
 
 TEST_F(WindowTest, ClipsIntersectAndAHoleStaysOpen) {
@@ -166,6 +207,36 @@ TEST_F(WindowTest, ANewTextsGlyphsJoinTheAtlasOnceTheirFrameIsDrawn) {
     EXPECT_EQ(calls[1], 2);
     EXPECT_TRUE(std::ranges::equal(shots[0], shots[1],
                                    [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+}
+
+// Drawn in bands, with what it covers left out, a sprite looks as its whole box does over everything: at every level,
+// turned, and over flags that the two larger ones hide.
+TEST_F(WindowTest, AShapedSpriteBlendsLessAndHidesWhatItCoversWithoutChangingThePicture) {
+    const Sprite& disc = sprites->Get("disc");
+    Sprite whole = disc;
+    whole.shape.clear();
+    whole.solid.clear();
+    const auto scene = [&](const Sprite* top, bool hasFlags) {
+        return [=, this](Painter& painter) {
+            for (const float side : {40.0f, 150.0f, 420.0f}) {
+                const Vec2 place(side - 200, side - 300);
+                if (hasFlags) painter.Draw(sprites->Get("flag"), {place - 10.0f, place + 10.0f}, {});
+                if (top) painter.Draw(*top, {Vec2(-side / 2), Vec2(side / 2)}, {Affine::From(place, 30, Vec2(1))});
+            }
+        };
+    };
+    const auto vertices = [&] { return window->LastFrame().vertices.size(); };
+    const auto shaped = Shoot(scene(&disc, true));
+    const size_t withFlags = vertices();
+    ExpectAlike(shaped, Shoot(scene(&whole, true)));
+
+    Shoot(scene(&whole, false));
+    const double wholeArea = BlendedArea();
+    Shoot(scene(&disc, false));
+    EXPECT_LT(BlendedArea(), 0.9 * wholeArea) << "the discs' corners are left out";
+    const size_t discsAlone = vertices();
+    Shoot(scene(nullptr, true));
+    EXPECT_LE(withFlags - discsAlone, vertices() / 3) << "at most one flag shows";
 }
 
 TEST_F(WindowTest, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
