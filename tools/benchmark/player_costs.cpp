@@ -51,7 +51,9 @@ public:
     // Whether the guide's picture changes at all while it is looked at.
     bool Animates() {
         _guide.drawsEveryFrame = true;
-        _guide.Step();
+        // The first frames drawn make the glyphs and load the pages that the screen needs, and a glyph made in a
+        // frame joins the atlas in the next: those frames are the drawing's first, not the screen's.
+        _guide.Wait(LOOKED_AT / 4);
         const int before = _guide.FramesShown();
         _guide.Wait(LOOKED_AT);
         _guide.drawsEveryFrame = false;
