@@ -38,14 +38,18 @@ std::vector<PackedPage> LayOutPages(const std::vector<Bitmap>& pictures) {
     return pages;
 }
 
-// The edges of the bands that the sprite is drawn in, from its bottom up, in shares of its width and height.
+// The runs of bands that the sprite is drawn in, each by its edges, all from its bottom up, in shares of its width and
+// height.
 nlohmann::json ShapeOf(const Bitmap& picture) {
     nlohmann::json shape = nlohmann::json::array();
-    const std::vector<ShapeEdge> edges = TrimmedShape(picture, GRID);
-    for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) {
-        const auto share = [](int pixels, int whole) { return static_cast<double>(pixels) / whole; };
-        shape.push_back(
-            {1 - share(edge->y, picture.height), share(edge->left, picture.width), share(edge->right, picture.width)});
+    const std::vector<ShapePiece> pieces = TrimmedShape(picture, GRID);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        nlohmann::json& edges = shape.emplace_back(nlohmann::json::array());
+        for (auto edge = piece->rbegin(); edge != piece->rend(); ++edge) {
+            const auto share = [](int pixels, int whole) { return static_cast<double>(pixels) / whole; };
+            edges.push_back({1 - share(edge->y, picture.height), share(edge->left, picture.width),
+                             share(edge->right, picture.width)});
+        }
     }
     return shape;
 }

@@ -1,17 +1,22 @@
 #include "bake/shape.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace bake {
 namespace {
 
 // More bands follow a round shape more closely, but each costs its two triangles wherever it is drawn.
-constexpr size_t MOST_BANDS = 4;
+constexpr size_t MOST_BANDS = 10;
 // A merge of two bands that adds less than this share of the whole picture is worth its saved triangles.
 constexpr double SMALL_GROWTH = 0.02;
 // Triangles cost more than pixels: bands that keep more than this share of the picture are not worth theirs.
 constexpr double LARGEST_KEPT = 0.75;
+// A picture at least this tall is cut into bands no taller than a share of it, even where that trims nothing: what
+// stands in front of it in a crowd hides its lower bands, and a band is left out only when it is hidden whole.
+constexpr int STRIPPED_HEIGHT = 160;
+constexpr int STRIPS = 8;
 // In cells of the grid: a smaller solid part hides too little to be worth testing against.
 constexpr int SMALLEST_SOLID = 9;
 // Each one costs a test wherever the sprite is drawn, and more hid no more in a crowd.
@@ -72,24 +77,35 @@ std::vector<Band> Grown(const std::vector<Band>& rows, int grid, int width) {
         }
         grown.push_back(band);
     }
-    // Clear rows above and below go; a clear gap within is spanned.
+    // Clear rows above and below go; a clear gap within stays, as clear bands.
     while (!grown.empty() && grown.front().IsEmpty()) grown.erase(grown.begin());
     while (!grown.empty() && grown.back().IsEmpty()) grown.pop_back();
     return grown;
 }
 
-// Joins the pair of neighbours that grows the least, as long as that is little or there are too many bands.
-void Merge(std::vector<Band>& bands, int wholeArea) {
+size_t CountDrawn(const std::vector<Band>& bands) {
+    return static_cast<size_t>(std::ranges::count_if(bands, [](const Band& band) { return !band.IsEmpty(); }));
+}
+
+// Joins the pair of neighbours that grows the least, as long as that is little or there are too many bands; of pairs
+// that grow alike, the one that makes the lowest band, so that strips come out even. A clear band costs nothing, and is
+// left out when drawn. No band grows taller than `tallest` unless there are too many, and then as few as can be.
+void Merge(std::vector<Band>& bands, int wholeArea, int tallest) {
     while (bands.size() > 1) {
-        size_t best = 0;
-        int bestGrowth = 0;
+        const bool isOverBudget = CountDrawn(bands) > MOST_BANDS;
+        std::optional<std::tuple<bool, int, int, size_t>> best;  // too tall, growth, height, first of the pair
         for (size_t i = 0; i + 1 < bands.size(); ++i) {
-            const int growth = bands[i].Joined(bands[i + 1]).Area() - bands[i].Area() - bands[i + 1].Area();
-            if (i == 0 || growth < bestGrowth) std::tie(best, bestGrowth) = std::pair(i, growth);
+            const Band joined = bands[i].Joined(bands[i + 1]);
+            const int height = joined.bottom - joined.top;
+            const bool isTooTall = !joined.IsEmpty() && height > tallest;
+            if (isTooTall && !isOverBudget) continue;
+            const std::tuple pair{isTooTall, joined.Area() - bands[i].Area() - bands[i + 1].Area(), height, i};
+            if (!best || pair < *best) best = pair;
         }
-        if (bands.size() <= MOST_BANDS && bestGrowth >= SMALL_GROWTH * wholeArea) return;
-        bands[best] = bands[best].Joined(bands[best + 1]);
-        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+        if (!best || (!isOverBudget && std::get<1>(*best) >= SMALL_GROWTH * wholeArea)) return;
+        const size_t first = std::get<3>(*best);
+        bands[first] = bands[first].Joined(bands[first + 1]);
+        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(first) + 1);
     }
 }
 
@@ -173,25 +189,39 @@ bool IsSolid(const Bitmap& picture, PixelBox box, int grid) {
     return left < right && top < bottom;
 }
 
-std::vector<ShapeEdge> TrimmedShape(const Bitmap& picture, int grid) {
+std::vector<ShapePiece> TrimmedShape(const Bitmap& picture, int grid) {
     std::vector<Band> bands = Grown(Rows(picture, grid), grid, picture.width);
     if (bands.empty()) return {};
     const int wholeArea = picture.width * picture.height;
-    Merge(bands, wholeArea);
+    const bool isStripped = picture.height >= STRIPPED_HEIGHT;
+    const int tallest = isStripped ? RoundUp((picture.height + STRIPS - 1) / STRIPS, grid) : picture.height;
+    Merge(bands, wholeArea, tallest);
 
-    // An edge between two bands is as wide as both, so that the shape between two edges holds each band whole.
-    std::vector<ShapeEdge> edges{{bands.front().top, bands.front().left, bands.front().right}};
-    for (size_t i = 0; i < bands.size(); ++i) {
-        const Band edge = i + 1 < bands.size() ? bands[i].Widened(bands[i + 1]) : bands[i];
-        edges.push_back({bands[i].bottom, edge.left, edge.right});
-    }
+    // Each run of bands without a clear one between is a piece. An edge between two bands is as wide as both, so that
+    // the shape between two edges holds each band whole.
+    std::vector<ShapePiece> pieces;
     double kept = 0;
-    for (size_t i = 0; i + 1 < edges.size(); ++i) {
-        const int widths = edges[i].right - edges[i].left + edges[i + 1].right - edges[i + 1].left;
-        kept += 0.5 * widths * (edges[i + 1].y - edges[i].y);
+    for (size_t first = 0; first < bands.size();) {
+        if (bands[first].IsEmpty()) {
+            ++first;
+            continue;
+        }
+        size_t end = first;
+        while (end < bands.size() && !bands[end].IsEmpty()) ++end;
+        ShapePiece& piece = pieces.emplace_back();
+        piece.push_back({bands[first].top, bands[first].left, bands[first].right});
+        for (size_t i = first; i < end; ++i) {
+            const Band edge = i + 1 < end ? bands[i].Widened(bands[i + 1]) : bands[i];
+            piece.push_back({bands[i].bottom, edge.left, edge.right});
+        }
+        for (size_t i = 0; i + 1 < piece.size(); ++i) {
+            const int widths = piece[i].right - piece[i].left + piece[i + 1].right - piece[i + 1].left;
+            kept += 0.5 * widths * (piece[i + 1].y - piece[i].y);
+        }
+        first = end;
     }
-    if (kept > LARGEST_KEPT * wholeArea) return {};
-    return edges;
+    if (!isStripped && kept > LARGEST_KEPT * wholeArea) return {};
+    return pieces;
 }
 
 }  // namespace bake

@@ -14,11 +14,14 @@ struct ShapeEdge {
     bool operator==(const ShapeEdge&) const = default;
 };
 
-// The edges, from the top down, of bands that hold every pixel of the picture that is not clear, and as much round it
-// as a filter reaches at the smallest level: the band between two edges is the shape between their two lines, so that
-// neighbours share their corners. Every number is a multiple of `grid`. Empty when the bands would save little of the
-// whole picture, which is then drawn whole.
-std::vector<ShapeEdge> TrimmedShape(const Bitmap& picture, int grid);
+// The edges, from the top down, of a run of bands: the band between two edges is the shape between their two lines, so
+// that neighbours share their corners.
+using ShapePiece = std::vector<ShapeEdge>;
+
+// Runs of bands, from the top down, that hold every pixel of the picture that is not clear, and as much round it as a
+// filter reaches at the smallest level. Clear rows between two runs are left out. Every number is a multiple of `grid`.
+// Empty when the bands would save little of a small picture, which is then drawn whole.
+std::vector<ShapePiece> TrimmedShape(const Bitmap& picture, int grid);
 
 // Pixels from the picture's top left, the last ones excluded.
 struct PixelBox {

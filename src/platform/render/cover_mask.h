@@ -23,13 +23,16 @@ public:
     bool Hides(const Quad& quad, Rect clip) const;
 
 private:
-    bool IsCovered(int column, int row) const { return _cells[static_cast<size_t>(row) * _columns + column]; }
+    using Word = uint64_t;
+
+    // The cells from `first` to before `end` of the row, as bits of its words.
+    void CoverRow(int row, int first, int end);
 
     glm::ivec2 _pixels{1};
     int _columns = 0;
     int _rows = 0;
-    std::vector<uint8_t> _cells;
-    std::vector<uint8_t> _corners;  // of the quad being laid, reused
+    int _wordsPerRow = 0;
+    std::vector<Word> _cells;
 };
 
 }  // namespace platform

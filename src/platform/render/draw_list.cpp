@@ -16,6 +16,13 @@ bool IsFinite(const Affine& transform) {
     return std::isfinite(sum);
 }
 
+template <class Object>
+void Prefetch(const Object& object) {
+    constexpr size_t CACHE_LINE = 64;
+    const char* bytes = reinterpret_cast<const char*>(&object);
+    for (size_t offset = 0; offset < sizeof(Object); offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
 
 void DrawList::Collect(Node& root) {
@@ -35,10 +42,13 @@ void DrawList::Collect(Node& node, DrawState state, size_t group) {
     state.alpha *= node.alpha;
     state.opensGroup = false;
 
+    // A crowd's nodes lie all over memory: asked for together, they arrive while this one is done.
+    for (const auto& child : node.Children()) Prefetch(*child);
+    for (const auto& component : node.Components()) Prefetch(*component);
     _visualsOfNode.clear();
     for (const auto& component : node.Components()) {
-        auto* visual = component->IsRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
-        if (!visual) continue;
+        if (!component->IsRunning() || !component->IsDrawing()) continue;
+        auto* visual = static_cast<Visual*>(component.get());
         visual->Affect(state);
         _visualsOfNode.push_back(visual);
     }

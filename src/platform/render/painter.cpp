@@ -84,20 +84,12 @@ void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
     }
     if (sprite.shape.empty()) return AddSpriteQuad(quad, sprite.uv, paint);
 
-    // Band by band, each edge once, so that neighbours share their corners exactly and leave no seam.
-    using Ends = std::array<Vec2, 2>;
-    const auto ends = [&](const ShapeEdge& edge) {
-        const auto at = [&](Rect whole, float x) { return whole.min + whole.Size() * Vec2(x, edge.y); };
-        return std::pair(Ends{toPixels * at(target, edge.left), toPixels * at(target, edge.right)},
-                         Ends{at(sprite.uv, edge.left), at(sprite.uv, edge.right)});
-    };
-    auto [low, lowUvs] = ends(sprite.shape.front());
-    for (size_t band = 1; band < sprite.shape.size(); ++band) {
-        const auto [high, highUvs] = ends(sprite.shape[band]);
-        _batch.Add(_brush.texture, BlendFor(paint), {low[0], low[1], high[1], high[0]},
-                   {lowUvs[0], lowUvs[1], highUvs[1], highUvs[0]}, Shade(WHITE, paint));
-        low = high;
-        lowUvs = highUvs;
+    // Each run of bands is one quad round them, cut down later to the bands that nothing hides: more triangles cost
+    // more than the clear pixels round a shape.
+    const Color color = Shade(WHITE, paint);
+    for (const ShapePiece& piece : sprite.shape) {
+        _batch.Add(_brush.texture, BlendFor(paint), Corners(toPixels, Portion(target, piece.box.min, piece.box.max)),
+                   Portion(sprite.uv, piece.box.min, piece.box.max), color, piece.edges);
     }
 }
 

@@ -31,6 +31,8 @@ void QuadBatch::BeginFrame(glm::ivec2 pixels, Color background) {
     _frame.vertices.clear();
     _clip = {{}, pixels};
     _covers.clear();
+    _bandings.clear();
+    _edges.clear();
     _sent = 0;
     _hasCleared = false;
     _wasSentEarly = false;
@@ -46,8 +48,20 @@ void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Q
     if (!isSameRun) _frame.runs.push_back({texture, blend, _clip, _frame.vertices.size()});
 
     const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    for (const int corner : {0, 1, 2, 0, 2, 3}) _frame.vertices.push_back({quad[corner], uvs[corner], bytes});
+    const size_t first = _frame.vertices.size();
+    _frame.vertices.resize(first + 6);
+    Vertex* vertex = &_frame.vertices[first];
+    for (const int corner : {0, 1, 2, 0, 2, 3}) *vertex++ = {quad[corner], uvs[corner], bytes};
     _frame.runs.back().end = _frame.vertices.size();
+}
+
+void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color,
+                    std::span<const ShapeEdge> edges) {
+    if (edges.size() >= 2) {
+        _bandings.push_back({_frame.vertices.size(), _edges.size(), _edges.size() + edges.size()});
+        _edges.insert(_edges.end(), edges.begin(), edges.end());
+    }
+    Add(texture, blend, quad, uv, color);
 }
 
 void QuadBatch::Cover(const Quad& quad) { _covers.push_back({_frame.vertices.size(), quad, _clip}); }
@@ -70,6 +84,48 @@ bool QuadBatch::EndFrame(bool mustSend) {
     return true;
 }
 
+bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip) {
+    Vertex* vertices = &_frame.vertices[firstVertex];
+    const std::array corners{vertices[0], vertices[1], vertices[2], vertices[5]};
+    const Vec2 across = corners[1].position - corners[0].position;
+    const Vec2 up = corners[3].position - corners[0].position;
+    const auto edges = std::span(_edges).subspan(banding.first, banding.end - banding.first);
+    const auto isInSight = [&](size_t band) {
+        const ShapeEdge& low = edges[band];
+        const ShapeEdge& high = edges[band + 1];
+        const auto at = [&](float x, float y) { return corners[0].position + across * x + up * y; };
+        return !_mask.Hides({at(low.left, low.y), at(low.right, low.y), at(high.right, high.y), at(high.left, high.y)},
+                            clip);
+    };
+    const size_t bands = edges.size() - 1;
+    size_t first = 0;
+    while (first < bands && !isInSight(first)) ++first;
+    if (first == bands) return true;
+    size_t end = bands;
+    while (end - 1 > first && !isInSight(end - 1)) --end;
+    Rect shares{{1, edges[first].y}, {0, edges[end].y}};
+    for (size_t edge = first; edge <= end; ++edge) {
+        shares.min.x = std::min(shares.min.x, edges[edge].left);
+        shares.max.x = std::max(shares.max.x, edges[edge].right);
+    }
+    shares = Intersect(shares, {{0, 0}, {1, 1}});
+    if (shares == Rect{{0, 0}, {1, 1}}) return false;
+
+    // The corners that the parallelogram shows at these shares, as exact where a share is 0 or 1 as the corner itself.
+    const auto cornerAt = [&](Vec2 share) {
+        const auto mix = [&](Vec2 Vertex::* field) {
+            const auto bottom = glm::mix(corners[0].*field, corners[1].*field, share.x);
+            const auto top = glm::mix(corners[3].*field, corners[2].*field, share.x);
+            return glm::mix(bottom, top, share.y);
+        };
+        return Vertex{mix(&Vertex::position), mix(&Vertex::uv), corners[0].color};
+    };
+    const std::array cut{cornerAt(shares.min), cornerAt({shares.max.x, shares.min.y}), cornerAt(shares.max),
+                         cornerAt({shares.min.x, shares.max.y})};
+    for (size_t vertex = 0; const int corner : {0, 1, 2, 0, 2, 3}) vertices[vertex++] = cut[corner];
+    return false;
+}
+
 void QuadBatch::DropHidden() {
     const size_t firstUnsent = _sent == 0 ? 0 : _frame.runs[_sent - 1].end;
     if (_covers.empty() || _covers.back().vertex <= firstUnsent) return;
@@ -77,15 +133,22 @@ void QuadBatch::DropHidden() {
     // From the front back, each quad is tested against what is drawn over it.
     std::vector<bool> isHidden(_frame.vertices.size() / 6, false);
     auto cover = _covers.rbegin();
+    auto banding = _bandings.rbegin();
     size_t run = _frame.runs.size();
     for (size_t quad = isHidden.size(); quad-- > firstUnsent / 6;) {
         const size_t first = quad * 6;
         for (; cover != _covers.rend() && cover->vertex > first; ++cover) _mask.Cover(cover->quad, cover->clip);
         while (run > 0 && (run == 1 ? 0 : _frame.runs[run - 2].end) > first) --run;
+        const Rect& clip = _frame.runs[run - 1].clip;
+        while (banding != _bandings.rend() && banding->vertex > first) ++banding;
+        if (banding != _bandings.rend() && banding->vertex == first) {
+            isHidden[quad] = CutToSight(first, *banding, clip);
+            continue;
+        }
         const auto& vertices = _frame.vertices;
         const Quad corners{vertices[first].position, vertices[first + 1].position, vertices[first + 2].position,
                            vertices[first + 5].position};
-        isHidden[quad] = _mask.Hides(corners, _frame.runs[run - 1].clip);
+        isHidden[quad] = _mask.Hides(corners, clip);
     }
 
     // What shows is moved up, run by run; a run left empty goes, and so does the seam between two that match.

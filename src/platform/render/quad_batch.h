@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <span>
 #include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/render/cover_mask.h"
 #include "platform/render/sdl_handles.h"
+#include "platform/render/sprite.h"
 
 namespace platform {
 
@@ -28,6 +30,11 @@ public:
     void Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color);
     // With the uv of each corner.
     void Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Quad& uvs, Color color);
+    // A parallelogram that shows something only between neighbouring edges, which lie in shares of its sides from its
+    // first corner, the second side's from the bottom up. It is cut down to the bands from the first to the last that
+    // what is drawn after it leaves in sight, or left out when it hides them all.
+    void Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color,
+             std::span<const ShapeEdge> edges);
     // Something opaque that fills the convex quad comes next: the quads added before it that it covers whole, within
     // the current clip, are left out of the frame, since they would not show.
     void Cover(const Quad& quad);
@@ -70,8 +77,14 @@ private:
         Quad quad;
         Rect clip;
     };
+    struct Banding {
+        size_t vertex;  // the first of its quad
+        size_t first;   // of its edges
+        size_t end;
+    };
 
-    // Of the quads that the renderer does not have yet.
+    // Of the quads that the renderer does not have yet: gives whether the quad is left out, after cutting it down.
+    bool CutToSight(size_t firstVertex, const Banding& banding, Rect clip);
     void DropHidden();
     // The runs that the renderer does not have yet. The first call of a frame clears the window.
     void SendRest();
@@ -81,6 +94,8 @@ private:
     Frame _shown;
     Rect _clip;
     std::vector<Covering> _covers;
+    std::vector<Banding> _bandings;
+    std::vector<ShapeEdge> _edges;
     CoverMask _mask;
     // How many runs of this frame the renderer has; it has none until the frame is known to be drawn.
     size_t _sent = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -20,12 +21,28 @@ Sprite ReadSprite(const nlohmann::json& entry, const AtlasPage& page, Vec2 pageS
                   .page = &page,
                   .uv = {Vec2(left, top + rows) / pageSize, Vec2(left + columns, top) / pageSize},
                   .density = entry.at("density")};
-    for (const auto& edge : entry.value("shape", nlohmann::json::array())) {
-        const auto [y, left, right] = edge.get<std::array<float, 3>>();
-        sprite.shape.push_back({y, left, right});
+    for (const auto& edges : entry.value("shape", nlohmann::json::array())) {
+        // One edge alone holds nothing.
+        if (edges.size() < 2) continue;
+        ShapePiece& piece = sprite.shape.emplace_back();
+        Rect& box = piece.box;
+        box = {{1, edges.front().at(0)}, {0, edges.back().at(0)}};
+        for (const auto& edge : edges) {
+            const auto [y, left, right] = edge.get<std::array<float, 3>>();
+            piece.edges.push_back({y, left, right});
+            box.min.x = std::min(box.min.x, left);
+            box.max.x = std::max(box.max.x, right);
+        }
+        const Vec2 size = box.Size();
+        if (!(size.x > 0 && size.y > 0)) {
+            sprite.shape.pop_back();
+            continue;
+        }
+        // The piece's corners are exactly 0 and 1 of its box.
+        for (ShapeEdge& edge : piece.edges) {
+            edge = {(edge.y - box.min.y) / size.y, (edge.left - box.min.x) / size.x, (edge.right - box.min.x) / size.x};
+        }
     }
-    // One edge alone holds nothing.
-    if (sprite.shape.size() < 2) sprite.shape.clear();
     for (const auto& part : entry.value("solid", nlohmann::json::array())) {
         const auto [left, bottom, right, top] = part.get<Four>();
         sprite.solid.push_back({{left, bottom}, {right, top}});

@@ -32,11 +32,18 @@ struct Slice {
     float bottom = 0;
 };
 
-// Where a band of a sprite's shape begins or ends, in shares of the sprite's box from its bottom left.
+// Where a band of a sprite's shape begins or ends, in shares of a box from its bottom left.
 struct ShapeEdge {
     float y = 0;
     float left = 0;
     float right = 0;
+};
+
+// A run of bands, drawn as one quad round them: what lies between two neighbouring edges holds all of the sprite that
+// shows there.
+struct ShapePiece {
+    Rect box;                      // in shares of the sprite's box
+    std::vector<ShapeEdge> edges;  // from the bottom up, in shares of the piece's box
 };
 
 struct Sprite {
@@ -48,9 +55,8 @@ struct Sprite {
     const AtlasPage* page = nullptr;
     Rect uv;            // where bounds.min and bounds.max lie on the page, whose y runs down
     float density = 1;  // pixels per art unit at level 0
-    // From the bottom up: what lies between two edges holds all of the sprite that shows. Empty when the sprite is
-    // drawn as a whole box.
-    std::vector<ShapeEdge> shape;
+    // Outside its pieces a sprite is clear. Empty when it is drawn as a whole box.
+    std::vector<ShapePiece> shape;
     // In shares of the box: where the sprite hides whatever is under it, also when it is filtered.
     std::vector<Rect> solid;
 };

@@ -24,6 +24,8 @@ struct DrawState {
 // A component with a place in the drawing order.
 class Visual : public Component {
 public:
+    Visual() : Component(Drawing{}) {}
+
     virtual void Affect(DrawState&) const {}
     virtual void Draw(Painter&, const DrawState&) {}
 };

@@ -40,11 +40,19 @@ public:
     void SetEnabled(bool isEnabled);
     bool IsRunning() const { return _isRunning; }
 
+    // Whether it draws, which each frame's drawing asks of every component without a cast.
+    bool IsDrawing() const { return _isDrawing; }
+
     const Handler* FindHandler(std::string_view name) const;
     // What tells it from its twins, for buttons that share a handler.
     virtual std::optional<int> Index() const { return std::nullopt; }
 
 protected:
+    struct Drawing {};
+    Component() = default;
+    // For the base of the components that draw alone.
+    explicit Component(Drawing) : _isDrawing(true) {}
+
     // Names the fields that markup fills and the handlers that it calls: see BIND and BIND_HANDLERS.
     virtual void Bind(Binder&) {}
     // On creation, once all that is created with it is bound; also on an inactive node.
@@ -83,6 +91,7 @@ private:
     bool _isAwake = false;
     bool _isRunning = false;
     bool _isStarted = false;
+    bool _isDrawing = false;
 };
 
 }  // namespace platform

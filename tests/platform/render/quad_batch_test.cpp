@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -85,6 +86,48 @@ TEST_F(QuadBatchTest, AFrameIsSentAllTheSameWhenAskedOrWhenItsTextureChangedUnde
     batch.BeginFrame({64, 64}, {0, 0, 0, 1});
     batch.SendNow();
     EXPECT_TRUE(Send({})) << "the texture changed after the frame on screen was drawn";
+}
+
+// A quad that shows something only within its bands is cut down to those that what is drawn after it leaves in sight,
+// with its uv alike, or left out when it hides them all.
+TEST_F(QuadBatchTest, ABandedQuadIsCutDownToTheBandsInSight) {
+    const Quad quad{Vec2(8, 8), Vec2(40, 8), Vec2(40, 40), Vec2(8, 40)};
+    // The band nearer the top of the window is the narrower.
+    const std::array<ShapeEdge, 3> edges{{{0, 0.25f, 0.75f}, {0.5f, 0.25f, 0.75f}, {1, 0, 1}}};
+    struct Case {
+        const char* name;
+        std::optional<Rect> cover;
+        std::optional<Rect> shown;  // in pixels
+    };
+    const Rect whole{{8, 8}, {40, 40}};
+    const std::vector<Case> cases{
+        {"nothing over it", std::nullopt, whole},
+        {"something over its middle", Rect{{0, 20}, {64, 28}}, whole},
+        {"the wide band hidden", Rect{{0, 20}, {64, 64}}, Rect{{16, 8}, {32, 24}}},
+        {"the narrow band hidden", Rect{{0, 0}, {64, 28}}, Rect{{8, 24}, {40, 40}}},
+        {"both hidden", Rect{{0, 0}, {64, 64}}, std::nullopt},
+    };
+    for (const auto& [name, cover, shown] : cases) {
+        batch.BeginFrame({64, 64}, {0, 0, 0, 1});
+        batch.Add(textures[0].get(), Blend::Alpha, quad, {{0, 0}, {1, 1}}, {1, 1, 1, 1}, edges);
+        if (cover)
+            batch.Cover({cover->min, Vec2(cover->max.x, cover->min.y), cover->max, Vec2(cover->min.x, cover->max.y)});
+        batch.EndFrame(true);
+        const auto& vertices = batch.LastFrame().vertices;
+        if (!shown) {
+            EXPECT_TRUE(vertices.empty()) << name;
+            continue;
+        }
+        ASSERT_EQ(vertices.size(), 6) << name;
+        Rect place{vertices[0].position, vertices[0].position};
+        Rect uv{vertices[0].uv, vertices[0].uv};
+        for (const auto& vertex : vertices) {
+            place = {glm::min(place.min, vertex.position), glm::max(place.max, vertex.position)};
+            uv = {glm::min(uv.min, vertex.uv), glm::max(uv.max, vertex.uv)};
+        }
+        EXPECT_EQ(place, *shown) << name;
+        EXPECT_EQ(uv, Rect((shown->min - 8.0f) / 32.0f, (shown->max - 8.0f) / 32.0f)) << name;
+    }
 }
 
 }  // namespace
