@@ -8,15 +8,15 @@ namespace bake {
 namespace {
 
 // More bands follow a round shape more closely, but each costs its two triangles wherever it is drawn.
-constexpr size_t MOST_BANDS = 10;
+constexpr size_t MOST_BANDS = 12;
 // A merge of two bands that adds less than this share of the whole picture is worth its saved triangles.
 constexpr double SMALL_GROWTH = 0.02;
 // Triangles cost more than pixels: bands that keep more than this share of the picture are not worth theirs.
 constexpr double LARGEST_KEPT = 0.75;
 // A picture at least this tall is cut into bands no taller than a share of it, even where that trims nothing: what
 // stands in front of it in a crowd hides its lower bands, and a band is left out only when it is hidden whole.
-constexpr int STRIPPED_HEIGHT = 160;
-constexpr int STRIPS = 8;
+constexpr int STRIPPED_HEIGHT = 120;
+constexpr int STRIPS = 10;
 // In cells of the grid: a smaller solid part hides too little to be worth testing against.
 constexpr int SMALLEST_SOLID = 9;
 // Each one costs a test wherever the sprite is drawn, and more hid no more in a crowd.

@@ -73,8 +73,16 @@ size_t DrawList::OpenGroup(const DrawState& state) {
 void DrawList::Draw(Painter& painter) const {
     const Vec2 shake = Camera::HasInstance() ? Camera::Instance().ShakeOffset() : Vec2();
     std::optional<Rect> clip;
-    ForEach([&](Item item) {
-        if (item.state.alpha <= 0) return;
+    // The visuals lie all over memory: each is asked for a few items before it draws, and its node after that.
+    constexpr size_t VISUAL_AHEAD = 8;
+    constexpr size_t NODE_AHEAD = 4;
+    _order.clear();
+    ForEach([&](const Item& item) { _order.push_back(&item); });
+    for (size_t index = 0; index < _order.size(); ++index) {
+        if (index + VISUAL_AHEAD < _order.size()) Prefetch(*_order[index + VISUAL_AHEAD]->visual);
+        if (index + NODE_AHEAD < _order.size()) Prefetch(_order[index + NODE_AHEAD]->visual->GetNode());
+        Item item = *_order[index];
+        if (item.state.alpha <= 0) continue;
         if (item.state.clip != clip) {
             if (clip) painter.PopClip();
             clip = item.state.clip;
@@ -82,7 +90,7 @@ void DrawList::Draw(Painter& painter) const {
         }
         if (item.state.layer < SortingLayer::UI) item.state.transform.origin += shake;
         item.visual->Draw(painter, item.state);
-    });
+    }
     if (clip) painter.PopClip();
 }
 

@@ -37,6 +37,7 @@ private:
     std::vector<Group> _groups;
     std::vector<size_t> _sorted;
     std::vector<Visual*> _visualsOfNode;
+    mutable std::vector<const Item*> _order;  // of drawing, reused
 };
 
 }  // namespace platform
