@@ -23,6 +23,10 @@ void Prefetch(const Object& object) {
     for (size_t offset = 0; offset < sizeof(Object); offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
 }
 
+void PrefetchComponents(const Node& node) {
+    for (const auto& component : node.Components()) Prefetch(*component);
+}
+
 }  // namespace
 
 void DrawList::Collect(Node& root) {
@@ -42,9 +46,10 @@ void DrawList::Collect(Node& node, DrawState state, size_t group) {
     state.alpha *= node.alpha;
     state.opensGroup = false;
 
-    // A crowd's nodes lie all over memory: asked for together, they arrive while this one is done.
-    for (const auto& child : node.Children()) Prefetch(*child);
-    for (const auto& component : node.Components()) Prefetch(*component);
+    // A crowd's nodes lie all over memory: asked for early, they arrive while the one before is done. A node's
+    // components are asked for once it is there, while its older sibling is collected.
+    const auto& children = node.Children();
+    for (const auto& child : children) Prefetch(*child);
     _visualsOfNode.clear();
     for (const auto& component : node.Components()) {
         if (!component->IsRunning() || !component->IsDrawing()) continue;
@@ -55,7 +60,10 @@ void DrawList::Collect(Node& node, DrawState state, size_t group) {
     if (state.opensGroup) group = OpenGroup(state);
     for (Visual* visual : _visualsOfNode) _groups[group].items.push_back({visual, state});
 
-    for (const auto& child : node.Children()) Collect(*child, state, group);
+    for (size_t child = 0; child < children.size(); ++child) {
+        if (child + 1 < children.size()) PrefetchComponents(*children[child + 1]);
+        Collect(*children[child], state, group);
+    }
 }
 
 size_t DrawList::OpenGroup(const DrawState& state) {

@@ -14,6 +14,8 @@ constexpr Color BARS{0x21 / 255.0f, 0x18 / 255.0f, 0x14 / 255.0f};
 // How far a level may be enlarged before the next finer one is worth its memory.
 constexpr float MOST_ENLARGEMENT = 1.2f;
 constexpr int HOLE_SEGMENTS = 96;
+// In pixels.
+constexpr float THINNEST_COVER = 6;
 
 Quad Corners(const Affine& toPixels, Rect rect) {
     const Vec2 first = toPixels * rect.min;
@@ -78,9 +80,14 @@ void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
     const Affine toPixels = _canvasToPixels * paint.transform;
     const Quad quad = Corners(toPixels, target);
     if (paint.color.a <= 0 || !IsVisible(quad)) return;
-    PickBrush(sprite, Larger(Scale(toPixels) * glm::abs(target.Size()) / sprite.bounds.Size()), paint.material);
+    const Vec2 pixels = Scale(toPixels) * glm::abs(target.Size());
+    PickBrush(sprite, Larger(pixels / sprite.bounds.Size()), paint.material);
     if (IsOpaque(paint)) {
-        for (const Rect& part : sprite.solid) _batch.Cover(Corners(toPixels, Portion(target, part.min, part.max)));
+        for (const Rect& part : sprite.solid) {
+            // A thinner part hides next to nothing in a crowd, and costs as much as any.
+            if (const Vec2 side = pixels * part.Size(); std::min(side.x, side.y) < THINNEST_COVER) continue;
+            _batch.Cover(Corners(toPixels, Portion(target, part.min, part.max)));
+        }
     }
     if (sprite.shape.empty()) return AddSpriteQuad(quad, sprite.uv, paint);
 
