@@ -121,11 +121,13 @@ void CoverMask::Cover(const Quad& quad, Rect clip) {
     }
 }
 
-bool CoverMask::Hides(const Quad& quad, Rect clip) const {
-    const Vec2 low = glm::max(Low(quad), clip.min);
-    const Vec2 high = glm::min(High(quad), clip.max);
+bool CoverMask::Hides(const Quad& quad, Rect clip) const { return Hides(Rect{Low(quad), High(quad)}, clip); }
+
+bool CoverMask::Hides(Rect box, Rect clip) const {
+    const Vec2 low = glm::max(box.min, clip.min);
+    const Vec2 high = glm::min(box.max, clip.max);
     if (low.x >= high.x || low.y >= high.y) return true;
-    // The pixels whose middles the quad may hold, and one more on each side for rounding.
+    // The pixels whose middles the box may hold, and one more on each side for rounding.
     const auto cell = [](float pixel, int pixels, bool roundsUp) {
         const float within = !(pixel >= 0) ? 0 : std::min(pixel, static_cast<float>(pixels - 1));
         return (roundsUp ? Up(within) : Down(within)) / CELL;

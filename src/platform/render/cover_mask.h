@@ -21,6 +21,8 @@ public:
     void Cover(const Quad& quad, Rect clip);
     // Whether every pixel that the quad could reach within the clip is covered.
     bool Hides(const Quad& quad, Rect clip) const;
+    // The same of an upright box, in pixels.
+    bool Hides(Rect box, Rect clip) const;
 
 private:
     using Word = uint64_t;

@@ -16,12 +16,21 @@ bool IsFinite(const Affine& transform) {
     return std::isfinite(sum);
 }
 
+// The cache lines from `first` to the end of the object.
+template <class Object>
+void Prefetch(const Object& object, const void* first) {
+    constexpr size_t CACHE_LINE = 64;
+    const auto* end = reinterpret_cast<const char*>(&object + 1);
+    for (const auto* line = static_cast<const char*>(first); line < end; line += CACHE_LINE) __builtin_prefetch(line);
+}
+
 template <class Object>
 void Prefetch(const Object& object) {
-    constexpr size_t CACHE_LINE = 64;
-    const char* bytes = reinterpret_cast<const char*>(&object);
-    for (size_t offset = 0; offset < sizeof(Object); offset += CACHE_LINE) __builtin_prefetch(bytes + offset);
+    Prefetch(object, &object);
 }
+
+// Its names come first, and are not needed to draw it: asking for less leaves more room for what is.
+void Prefetch(const Node& node) { Prefetch(node, &node.position); }
 
 void PrefetchComponents(const Node& node) {
     for (const auto& component : node.Components()) Prefetch(*component);

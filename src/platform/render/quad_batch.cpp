@@ -94,19 +94,44 @@ bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 up = corners[3].position - corners[0].position;
     const auto edges = std::span(_edges).subspan(banding.first, banding.end - banding.first);
-    const auto isInSight = [&](size_t band) {
-        const ShapeEdge& low = edges[band];
-        const ShapeEdge& high = edges[band + 1];
+    // Whether the bands from `first` to before `end` may show: they are hidden when what holds them all is.
+    const auto isInSight = [&](size_t first, size_t end) {
         const auto at = [&](float x, float y) { return corners[0].position + across * x + up * y; };
-        return !_mask.Hides({at(low.left, low.y), at(low.right, low.y), at(high.right, high.y), at(high.left, high.y)},
-                            clip);
+        Rect box{at(edges[first].left, edges[first].y), at(edges[first].left, edges[first].y)};
+        for (size_t edge = first; edge <= end; ++edge) {
+            for (const float x : {edges[edge].left, edges[edge].right}) {
+                const Vec2 point = at(x, edges[edge].y);
+                box = {glm::min(box.min, point), glm::max(box.max, point)};
+            }
+        }
+        return !_mask.Hides(box, clip);
     };
+    // Two bands at a time, and one of them alone where the two may show, so that a piece that is hidden takes half
+    // the tests. A band whose neighbour shows may be kept when it is hidden itself.
     const size_t bands = edges.size() - 1;
     size_t first = 0;
-    while (first < bands && !isInSight(first)) ++first;
+    while (first < bands) {
+        const size_t pairEnd = std::min(first + 2, bands);
+        if (!isInSight(first, pairEnd)) {
+            first = pairEnd;
+            continue;
+        }
+        if (pairEnd - first == 2 && !isInSight(first, first + 1)) ++first;
+        break;
+    }
     if (first == bands) return true;
+    // The top of a piece mostly shows, which one test tells.
     size_t end = bands;
-    while (end - 1 > first && !isInSight(end - 1)) --end;
+    if (end - 1 > first && !isInSight(end - 1, end)) --end;
+    while (end < bands && end - 1 > first) {
+        const size_t pairStart = std::max(end - 2, first + 1);
+        if (!isInSight(pairStart, end)) {
+            end = pairStart;
+            continue;
+        }
+        if (end - pairStart == 2 && !isInSight(end - 1, end)) --end;
+        break;
+    }
     Rect shares{{1, edges[first].y}, {0, edges[end].y}};
     for (size_t edge = first; edge <= end; ++edge) {
         shares.min.x = std::min(shares.min.x, edges[edge].left);
@@ -150,9 +175,12 @@ void QuadBatch::DropHidden() {
             continue;
         }
         const auto& vertices = _frame.vertices;
-        const Quad corners{vertices[first].position, vertices[first + 1].position, vertices[first + 2].position,
-                           vertices[first + 5].position};
-        isHidden[quad] = _mask.Hides(corners, clip);
+        Rect box{vertices[first].position, vertices[first].position};
+        for (const size_t corner : {1, 2, 5}) {
+            box = {glm::min(box.min, vertices[first + corner].position),
+                   glm::max(box.max, vertices[first + corner].position)};
+        }
+        isHidden[quad] = _mask.Hides(box, clip);
     }
 
     // What shows is moved up, run by run; a run left empty goes, and so does the seam between two that match.

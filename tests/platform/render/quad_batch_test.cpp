@@ -92,22 +92,26 @@ TEST_F(QuadBatchTest, AFrameIsSentAllTheSameWhenAskedOrWhenItsTextureChangedUnde
 // with its uv alike, or left out when it hides them all.
 TEST_F(QuadBatchTest, ABandedQuadIsCutDownToTheBandsInSight) {
     const Quad quad{Vec2(8, 8), Vec2(40, 8), Vec2(40, 40), Vec2(8, 40)};
-    // The band nearer the top of the window is the narrower.
-    const std::array<ShapeEdge, 3> edges{{{0, 0.25f, 0.75f}, {0.5f, 0.25f, 0.75f}, {1, 0, 1}}};
+    // Of two bands, the one nearer the top of the window is the narrower; four are alike.
+    const std::vector<ShapeEdge> two{{0, 0.25f, 0.75f}, {0.5f, 0.25f, 0.75f}, {1, 0, 1}};
+    const std::vector<ShapeEdge> four{{0, 0, 1}, {0.25f, 0, 1}, {0.5f, 0, 1}, {0.75f, 0, 1}, {1, 0, 1}};
     struct Case {
         const char* name;
+        const std::vector<ShapeEdge>& edges;
         std::optional<Rect> cover;
         std::optional<Rect> shown;  // in pixels
     };
     const Rect whole{{8, 8}, {40, 40}};
     const std::vector<Case> cases{
-        {"nothing over it", std::nullopt, whole},
-        {"something over its middle", Rect{{0, 20}, {64, 28}}, whole},
-        {"the wide band hidden", Rect{{0, 20}, {64, 64}}, Rect{{16, 8}, {32, 24}}},
-        {"the narrow band hidden", Rect{{0, 0}, {64, 28}}, Rect{{8, 24}, {40, 40}}},
-        {"both hidden", Rect{{0, 0}, {64, 64}}, std::nullopt},
+        {"nothing over it", two, std::nullopt, whole},
+        {"something over its middle", two, Rect{{0, 20}, {64, 28}}, whole},
+        {"the wide band hidden", two, Rect{{0, 20}, {64, 64}}, Rect{{16, 8}, {32, 24}}},
+        {"the narrow band hidden", two, Rect{{0, 0}, {64, 28}}, Rect{{8, 24}, {40, 40}}},
+        {"both hidden", two, Rect{{0, 0}, {64, 64}}, std::nullopt},
+        {"three of four hidden", four, Rect{{0, 0}, {64, 36}}, Rect{{8, 32}, {40, 40}}},
+        {"the other two of four hidden", four, Rect{{0, 20}, {64, 64}}, Rect{{8, 8}, {40, 24}}},
     };
-    for (const auto& [name, cover, shown] : cases) {
+    for (const auto& [name, edges, cover, shown] : cases) {
         batch.BeginFrame({64, 64}, {0, 0, 0, 1});
         batch.Add(textures[0].get(), Blend::Alpha, quad, {{0, 0}, {1, 1}}, {1, 1, 1, 1}, edges);
         if (cover)
