@@ -106,31 +106,34 @@ bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip
         }
         return !_mask.Hides(box, clip);
     };
-    // Two bands at a time, and one of them alone where the two may show, so that a piece that is hidden takes half
-    // the tests. A band whose neighbour shows may be kept when it is hidden itself.
+    // From each end, the nearest band that may show: the end band alone, since it mostly shows or is mostly hidden,
+    // then two bands at a time, and one of the two alone where the two may show, so that a hidden piece takes about
+    // half the tests. A band whose neighbour shows may be kept when it is hidden itself.
     const size_t bands = edges.size() - 1;
     size_t first = 0;
-    while (first < bands) {
-        const size_t pairEnd = std::min(first + 2, bands);
-        if (!isInSight(first, pairEnd)) {
-            first = pairEnd;
-            continue;
+    if (!isInSight(0, 1)) {
+        for (first = 1; first < bands;) {
+            const size_t pairEnd = std::min(first + 2, bands);
+            if (!isInSight(first, pairEnd)) {
+                first = pairEnd;
+                continue;
+            }
+            if (pairEnd - first == 2 && !isInSight(first, first + 1)) ++first;
+            break;
         }
-        if (pairEnd - first == 2 && !isInSight(first, first + 1)) ++first;
-        break;
     }
     if (first == bands) return true;
-    // The top of a piece mostly shows, which one test tells.
     size_t end = bands;
-    if (end - 1 > first && !isInSight(end - 1, end)) --end;
-    while (end < bands && end - 1 > first) {
-        const size_t pairStart = std::max(end - 2, first + 1);
-        if (!isInSight(pairStart, end)) {
-            end = pairStart;
-            continue;
+    if (end - 1 > first && !isInSight(end - 1, end)) {
+        for (--end; end - 1 > first;) {
+            const size_t pairStart = std::max(end - 2, first + 1);
+            if (!isInSight(pairStart, end)) {
+                end = pairStart;
+                continue;
+            }
+            if (end - pairStart == 2 && !isInSight(end - 1, end)) --end;
+            break;
         }
-        if (end - pairStart == 2 && !isInSight(end - 1, end)) --end;
-        break;
     }
     Rect shares{{1, edges[first].y}, {0, edges[end].y}};
     for (size_t edge = first; edge <= end; ++edge) {
