@@ -61,7 +61,8 @@ void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Q
 
 void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color,
                     std::span<const ShapeEdge> edges) {
-    if (edges.size() >= 2) {
+    // A piece of one band is never cut down: it is tested as any other quad.
+    if (edges.size() > 2) {
         _bandings.push_back({_frame.vertices.size(), _edges.size(), _edges.size() + edges.size()});
         _edges.insert(_edges.end(), edges.begin(), edges.end());
     }
