@@ -107,35 +107,29 @@ bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip
         }
         return !_mask.Hides(box, clip);
     };
-    // From each end, the nearest band that may show: the end band alone, since it mostly shows or is mostly hidden,
-    // then two bands at a time, and one of the two alone where the two may show, so that a hidden piece takes about
-    // half the tests. A band whose neighbour shows may be kept when it is hidden itself.
+    // From one band towards another, which is not tried, the nearest band that may show, or that other one. The first
+    // band is tried alone, since an end mostly shows or is mostly hidden; then two bands at a time, and one of the two
+    // alone where the two may show, so that a hidden piece takes about half the tests. A band whose neighbour shows may
+    // be kept when it is hidden itself.
+    const auto nearestInSight = [&](size_t from, size_t to) {
+        const bool isUp = from < to;
+        const auto toward = [&](size_t band, size_t by) { return isUp ? band + by : band - by; };
+        // The `count` bands from `band` on, towards `to`.
+        const auto mayShow = [&](size_t band, size_t count) {
+            return isUp ? isInSight(band, band + count) : isInSight(band + 1 - count, band + 1);
+        };
+        if (mayShow(from, 1)) return from;
+        for (size_t band = toward(from, 1); band != to;) {
+            const size_t count = std::min<size_t>(2, isUp ? to - band : band - to);
+            if (mayShow(band, count)) return count == 2 && !mayShow(band, 1) ? toward(band, 1) : band;
+            band = toward(band, count);
+        }
+        return to;
+    };
     const size_t bands = edges.size() - 1;
-    size_t first = 0;
-    if (!isInSight(0, 1)) {
-        for (first = 1; first < bands;) {
-            const size_t pairEnd = std::min(first + 2, bands);
-            if (!isInSight(first, pairEnd)) {
-                first = pairEnd;
-                continue;
-            }
-            if (pairEnd - first == 2 && !isInSight(first, first + 1)) ++first;
-            break;
-        }
-    }
+    const size_t first = nearestInSight(0, bands);
     if (first == bands) return true;
-    size_t end = bands;
-    if (end - 1 > first && !isInSight(end - 1, end)) {
-        for (--end; end - 1 > first;) {
-            const size_t pairStart = std::max(end - 2, first + 1);
-            if (!isInSight(pairStart, end)) {
-                end = pairStart;
-                continue;
-            }
-            if (end - pairStart == 2 && !isInSight(end - 1, end)) --end;
-            break;
-        }
-    }
+    const size_t end = (bands - 1 > first ? nearestInSight(bands - 1, first) : first) + 1;
     Rect shares{{1, edges[first].y}, {0, edges[end].y}};
     for (size_t edge = first; edge <= end; ++edge) {
         shares.min.x = std::min(shares.min.x, edges[edge].left);
