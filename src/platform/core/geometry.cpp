@@ -11,11 +11,6 @@ Rect Intersect(Rect a, Rect b) {
     return {min, glm::max(min, glm::min(a.max, b.max))};
 }
 
-Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
-    const Vec2 right = degrees == 0 ? Vec2(1, 0) : Heading(degrees);
-    return {right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
-}
-
 Vec2 Affine::Unmap(Vec2 point) const {
     const float area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
     if (area == 0) return {};

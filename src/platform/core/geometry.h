@@ -22,13 +22,22 @@ struct Rect {
 
 Rect Intersect(Rect a, Rect b);
 
+// The unit vector at an angle, and back.
+Vec2 Heading(float degrees);
+float AngleOf(Vec2 direction);
+
 // Maps local points into a parent's space.
 struct Affine {
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, 1};
     Vec2 origin{};
 
-    static Affine From(Vec2 position, float degrees, Vec2 scale);
+    // In the header, so that a caller keeps the result in registers: one that came through memory and was read back
+    // at once stalled every node of the drawing's walk.
+    static Affine From(Vec2 position, float degrees, Vec2 scale) {
+        const Vec2 right = degrees == 0 ? Vec2(1, 0) : Heading(degrees);
+        return {right * scale.x, Vec2(-right.y, right.x) * scale.y, position};
+    }
 
     Vec2 operator*(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
     Affine operator*(const Affine& inner) const {
@@ -40,9 +49,5 @@ struct Affine {
     // The upright box round a mapped rectangle.
     Rect Bounds(Rect local) const;
 };
-
-// The unit vector at an angle, and back.
-Vec2 Heading(float degrees);
-float AngleOf(Vec2 direction);
 
 }  // namespace platform

@@ -67,7 +67,12 @@ void DrawList::Collect(Node& node, DrawState state, size_t group) {
         _visualsOfNode.push_back(visual);
     }
     if (state.opensGroup) group = OpenGroup(state);
-    for (Visual* visual : _visualsOfNode) _groups[group].items.push_back({visual, state});
+    for (Visual* visual : _visualsOfNode) {
+        // Made in place: an item made aside and copied in is read back before its writes are done, which stalls.
+        Item& item = _groups[group].items.emplace_back();
+        item.visual = visual;
+        item.state = state;
+    }
 
     for (size_t child = 0; child < children.size(); ++child) {
         if (child + 1 < children.size()) PrefetchComponents(*children[child + 1]);
@@ -92,12 +97,10 @@ void DrawList::Draw(Painter& painter) const {
     std::optional<Rect> clip;
     // The visuals lie all over memory: each is asked for a few items before it draws, and its node after that.
     constexpr size_t VISUAL_AHEAD = 8;
-    constexpr size_t NODE_AHEAD = 4;
     _order.clear();
     ForEach([&](const Item& item) { _order.push_back(&item); });
     for (size_t index = 0; index < _order.size(); ++index) {
         if (index + VISUAL_AHEAD < _order.size()) Prefetch(*_order[index + VISUAL_AHEAD]->visual);
-        if (index + NODE_AHEAD < _order.size()) Prefetch(_order[index + NODE_AHEAD]->visual->GetNode());
         Item item = *_order[index];
         if (item.state.alpha <= 0) continue;
         if (item.state.clip != clip) {

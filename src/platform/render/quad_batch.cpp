@@ -47,15 +47,19 @@ void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Q
                            _frame.runs.back().blend == blend && _frame.runs.back().clip == _clip;
     if (!isSameRun) _frame.runs.push_back({texture, blend, _clip, _frame.vertices.size()});
 
-    const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    // Made whole and then copied at once, which takes a third of the time of six additions.
-    const std::array<Vertex, 6> vertices{{{quad[0], uvs[0], bytes},
-                                          {quad[1], uvs[1], bytes},
-                                          {quad[2], uvs[2], bytes},
-                                          {quad[0], uvs[0], bytes},
-                                          {quad[2], uvs[2], bytes},
-                                          {quad[3], uvs[3], bytes}}};
-    _frame.vertices.insert(_frame.vertices.end(), vertices.begin(), vertices.end());
+    // Most quads of a frame share their colour with the one before.
+    if (color != _lastColor) {
+        _lastColor = color;
+        _lastBytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    }
+    // Written in place, six at a time: corners made aside and copied in would be read back before their writes were
+    // done, which stalls, and six additions take three times as long.
+    const size_t first = _frame.vertices.size();
+    _frame.vertices.resize(first + 6);
+    Vertex* vertices = &_frame.vertices[first];
+    for (size_t vertex = 0; const int corner : {0, 1, 2, 0, 2, 3}) {
+        vertices[vertex++] = {quad[corner], uvs[corner], _lastBytes};
+    }
     _frame.runs.back().end = _frame.vertices.size();
 }
 
@@ -63,7 +67,10 @@ void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv
                     std::span<const ShapeEdge> edges) {
     // A piece of one band is never cut down: it is tested as any other quad.
     if (edges.size() > 2) {
-        _bandings.push_back({_frame.vertices.size(), _edges.size(), _edges.size() + edges.size()});
+        Banding& banding = _bandings.emplace_back();
+        banding.vertex = _frame.vertices.size();
+        banding.first = _edges.size();
+        banding.end = _edges.size() + edges.size();
         _edges.insert(_edges.end(), edges.begin(), edges.end());
     }
     Add(texture, blend, quad, uv, color);

@@ -93,6 +93,8 @@ private:
     Frame _frame;
     Frame _shown;
     Rect _clip;
+    Color _lastColor;
+    std::array<uint8_t, 4> _lastBytes{255, 255, 255, 255};
     std::vector<Covering> _covers;
     std::vector<Banding> _bandings;
     std::vector<ShapeEdge> _edges;
