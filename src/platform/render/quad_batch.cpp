@@ -32,7 +32,6 @@ void QuadBatch::BeginFrame(glm::ivec2 pixels, Color background) {
     _clip = {{}, pixels};
     _covers.clear();
     _bandings.clear();
-    _edges.clear();
     _sent = 0;
     _hasCleared = false;
     _wasSentEarly = false;
@@ -69,9 +68,7 @@ void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv
     if (edges.size() > 2) {
         Banding& banding = _bandings.emplace_back();
         banding.vertex = _frame.vertices.size();
-        banding.first = _edges.size();
-        banding.end = _edges.size() + edges.size();
-        _edges.insert(_edges.end(), edges.begin(), edges.end());
+        banding.edges = edges;
     }
     Add(texture, blend, quad, uv, color);
 }
@@ -101,7 +98,7 @@ bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip
     const std::array corners{vertices[0], vertices[1], vertices[2], vertices[5]};
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 up = corners[3].position - corners[0].position;
-    const auto edges = std::span(_edges).subspan(banding.first, banding.end - banding.first);
+    const std::span<const ShapeEdge> edges = banding.edges;
     // Whether the bands from `first` to before `end` may show: they are hidden when what holds them all is.
     const auto isInSight = [&](size_t first, size_t end) {
         const auto at = [&](float x, float y) { return corners[0].position + across * x + up * y; };

@@ -32,7 +32,8 @@ public:
     void Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Quad& uvs, Color color);
     // A parallelogram that shows something only between neighbouring edges, which lie in shares of its sides from its
     // first corner, the second side's from the bottom up. It is cut down to the bands from the first to the last that
-    // what is drawn after it leaves in sight, or left out when it hides them all.
+    // what is drawn after it leaves in sight, or left out when it hides them all. The edges must last until the frame
+    // ends: a sprite's own are read where they lie, since sprites share them and copies cost as much as the corners.
     void Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color,
              std::span<const ShapeEdge> edges);
     // Something opaque that fills the convex quad comes next: the quads added before it that it covers whole, within
@@ -79,8 +80,7 @@ private:
     };
     struct Banding {
         size_t vertex;  // the first of its quad
-        size_t first;   // of its edges
-        size_t end;
+        std::span<const ShapeEdge> edges;
     };
 
     // Of the quads that the renderer does not have yet: gives whether the quad is left out, after cutting it down.
@@ -97,7 +97,6 @@ private:
     std::array<uint8_t, 4> _lastBytes{255, 255, 255, 255};
     std::vector<Covering> _covers;
     std::vector<Banding> _bandings;
-    std::vector<ShapeEdge> _edges;
     CoverMask _mask;
     // How many runs of this frame the renderer has; it has none until the frame is known to be drawn.
     size_t _sent = 0;
