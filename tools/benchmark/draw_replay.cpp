@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "benchmark/timing.h"
@@ -10,6 +11,7 @@ namespace bench {
 namespace {
 
 using platform::Blend;
+using Batch = platform::QuadBatch;
 using platform::Rect;
 using platform::Vec2;
 using Polygon = std::vector<Vec2>;
@@ -76,13 +78,19 @@ DrawReplay::DrawReplay(const platform::QuadBatch::Frame& frame) : _background(fr
             const auto [r, g, b, a] = vertex.color;
             call.vertices.push_back({{vertex.position.x, vertex.position.y}, {r, g, b, a}, {vertex.uv.x, vertex.uv.y}});
         }
-        for (size_t index = start; index + 2 < run.end; index += 3) {
-            const auto& vertices = frame.vertices;
-            pixels += ClippedArea(
-                {vertices[index].position, vertices[index + 1].position, vertices[index + 2].position}, run.clip);
+        for (size_t quad = start; quad + Batch::CORNERS <= run.end; quad += Batch::CORNERS) {
+            for (size_t triangle = 0; triangle < Batch::TRIANGLES.size(); triangle += 3) {
+                const auto corner = [&](size_t at) { return frame.vertices[quad + Batch::TRIANGLES[at]].position; };
+                pixels += ClippedArea({corner(triangle), corner(triangle + 1), corner(triangle + 2)}, run.clip);
+            }
         }
+        _quads = std::max(_quads, (run.end - start) / Batch::CORNERS);
         (run.blend == Blend::None ? _opaque : _blended) += pixels / screen;
         start = run.end;
+    }
+    // Drawn as the game draws them: the same triangles of each quad's corners.
+    for (size_t quad = 0; quad < _quads; ++quad) {
+        for (const int corner : Batch::TRIANGLES) _indices.push_back(static_cast<int>(quad * Batch::CORNERS) + corner);
     }
 }
 
@@ -102,8 +110,9 @@ double DrawReplay::Draw(SDL_Renderer& renderer) const {
                 SDL_SetRenderDrawBlendMode(&renderer, call.blend);
             }
             SDL_RenderSetClipRect(&renderer, &call.clip);
+            const size_t quads = call.vertices.size() / Batch::CORNERS;
             SDL_RenderGeometry(&renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                               nullptr, 0);
+                               _indices.data(), static_cast<int>(quads * Batch::TRIANGLES.size()));
         }
         SDL_RenderPresent(&renderer);
         FinishDrawing();

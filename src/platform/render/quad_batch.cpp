@@ -51,14 +51,12 @@ void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Q
         _lastColor = color;
         _lastBytes = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     }
-    // Written in place, six at a time: corners made aside and copied in would be read back before their writes were
-    // done, which stalls, and six additions take three times as long.
+    // Written in place, all at once: corners made aside and copied in would be read back before their writes were
+    // done, which stalls, and an addition each takes three times as long.
     const size_t first = _frame.vertices.size();
-    _frame.vertices.resize(first + 6);
+    _frame.vertices.resize(first + CORNERS);
     Vertex* vertices = &_frame.vertices[first];
-    for (size_t vertex = 0; const int corner : {0, 1, 2, 0, 2, 3}) {
-        vertices[vertex++] = {quad[corner], uvs[corner], _lastBytes};
-    }
+    for (size_t corner = 0; corner < CORNERS; ++corner) vertices[corner] = {quad[corner], uvs[corner], _lastBytes};
     _frame.runs.back().end = _frame.vertices.size();
 }
 
@@ -95,7 +93,7 @@ bool QuadBatch::EndFrame(bool mustSend) {
 
 bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip) {
     Vertex* vertices = &_frame.vertices[firstVertex];
-    const std::array corners{vertices[0], vertices[1], vertices[2], vertices[5]};
+    const std::array corners{vertices[0], vertices[1], vertices[2], vertices[3]};
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 up = corners[3].position - corners[0].position;
     const std::span<const ShapeEdge> edges = banding.edges;
@@ -151,9 +149,10 @@ bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip
         };
         return Vertex{mix(&Vertex::position), mix(&Vertex::uv), corners[0].color};
     };
-    const std::array cut{cornerAt(shares.min), cornerAt({shares.max.x, shares.min.y}), cornerAt(shares.max),
-                         cornerAt({shares.min.x, shares.max.y})};
-    for (size_t vertex = 0; const int corner : {0, 1, 2, 0, 2, 3}) vertices[vertex++] = cut[corner];
+    vertices[0] = cornerAt(shares.min);
+    vertices[1] = cornerAt({shares.max.x, shares.min.y});
+    vertices[2] = cornerAt(shares.max);
+    vertices[3] = cornerAt({shares.min.x, shares.max.y});
     return false;
 }
 
@@ -162,12 +161,12 @@ void QuadBatch::DropHidden() {
     if (_covers.empty() || _covers.back().vertex <= firstUnsent) return;
     _mask.Reset(_frame.pixels);
     // From the front back, each quad is tested against what is drawn over it.
-    std::vector<bool> isHidden(_frame.vertices.size() / 6, false);
+    std::vector<bool> isHidden(_frame.vertices.size() / CORNERS, false);
     auto cover = _covers.rbegin();
     auto banding = _bandings.rbegin();
     size_t run = _frame.runs.size();
-    for (size_t quad = isHidden.size(); quad-- > firstUnsent / 6;) {
-        const size_t first = quad * 6;
+    for (size_t quad = isHidden.size(); quad-- > firstUnsent / CORNERS;) {
+        const size_t first = quad * CORNERS;
         for (; cover != _covers.rend() && cover->vertex > first; ++cover) _mask.Cover(cover->quad, cover->clip);
         while (run > 0 && (run == 1 ? 0 : _frame.runs[run - 2].end) > first) --run;
         const Rect& clip = _frame.runs[run - 1].clip;
@@ -178,7 +177,7 @@ void QuadBatch::DropHidden() {
         }
         const auto& vertices = _frame.vertices;
         Rect box{vertices[first].position, vertices[first].position};
-        for (const size_t corner : {1, 2, 5}) {
+        for (const size_t corner : {1, 2, 3}) {
             box = {glm::min(box.min, vertices[first + corner].position),
                    glm::max(box.max, vertices[first + corner].position)};
         }
@@ -191,11 +190,11 @@ void QuadBatch::DropHidden() {
     std::vector<Run> runs(_frame.runs.begin(), _frame.runs.begin() + static_cast<std::ptrdiff_t>(_sent));
     for (size_t index = _sent; index < _frame.runs.size(); ++index) {
         Run next = _frame.runs[index];
-        for (size_t vertex = start; vertex < next.end; vertex += 6) {
-            if (isHidden[vertex / 6]) continue;
-            std::copy_n(_frame.vertices.begin() + static_cast<std::ptrdiff_t>(vertex), 6,
+        for (size_t vertex = start; vertex < next.end; vertex += CORNERS) {
+            if (isHidden[vertex / CORNERS]) continue;
+            std::copy_n(_frame.vertices.begin() + static_cast<std::ptrdiff_t>(vertex), CORNERS,
                         _frame.vertices.begin() + static_cast<std::ptrdiff_t>(kept));
-            kept += 6;
+            kept += CORNERS;
         }
         start = next.end;
         next.end = kept;
@@ -233,10 +232,16 @@ void QuadBatch::SendRest() {
         }
         const SDL_Rect clip = ToSdl(run.clip);
         SDL_RenderSetClipRect(&_renderer, &clip);
+        const size_t corners = run.end - start;
+        // The same triangles serve every run, since each counts its corners from its own first.
+        for (size_t quad = _indices.size() / TRIANGLES.size(); quad < corners / CORNERS; ++quad) {
+            for (const int corner : TRIANGLES) _indices.push_back(static_cast<int>(quad * CORNERS) + corner);
+        }
         const Vertex& first = _frame.vertices[start];
         SDL_RenderGeometryRaw(&_renderer, run.texture, &first.position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), STRIDE, &first.uv.x, STRIDE,
-                              static_cast<int>(run.end - start), nullptr, 0, 0);
+                              static_cast<int>(corners), _indices.data(),
+                              static_cast<int>(corners / CORNERS * TRIANGLES.size()), sizeof(int));
     }
     _sent = _frame.runs.size();
 }

@@ -48,6 +48,10 @@ public:
     // Of the last finished frame, whether it was handed over or not.
     int DrawCalls() const { return _drawCalls; }
 
+    // A quad is its four corners in order round its edge, drawn as these two triangles of them.
+    static constexpr size_t CORNERS = 4;
+    static constexpr std::array<int, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
+
     struct Vertex {
         Vec2 position;
         Vec2 uv;
@@ -97,6 +101,8 @@ private:
     std::array<uint8_t, 4> _lastBytes{255, 255, 255, 255};
     std::vector<Covering> _covers;
     std::vector<Banding> _bandings;
+    // The triangles of the most quads that a run has held yet, as corners from the run's first.
+    std::vector<int> _indices;
     CoverMask _mask;
     // How many runs of this frame the renderer has; it has none until the frame is known to be drawn.
     size_t _sent = 0;

@@ -122,7 +122,7 @@ TEST_F(QuadBatchTest, ABandedQuadIsCutDownToTheBandsInSight) {
             EXPECT_TRUE(vertices.empty()) << name;
             continue;
         }
-        ASSERT_EQ(vertices.size(), 6) << name;
+        ASSERT_EQ(vertices.size(), QuadBatch::CORNERS) << name;
         Rect place{vertices[0].position, vertices[0].position};
         Rect uv{vertices[0].uv, vertices[0].uv};
         for (const auto& vertex : vertices) {

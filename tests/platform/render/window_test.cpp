@@ -79,11 +79,16 @@ protected:
         const auto& frame = window->LastFrame();
         size_t start = 0;
         for (const auto& run : frame.runs) {
-            for (size_t i = start; run.texture && run.blend != Blend::None && i < run.end; i += 3) {
-                const Vec2 a = frame.vertices[i].position;
-                const Vec2 b = frame.vertices[i + 1].position;
-                const Vec2 c = frame.vertices[i + 2].position;
-                area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+            for (size_t i = start; run.texture && run.blend != Blend::None && i < run.end; i += QuadBatch::CORNERS) {
+                for (size_t triangle = 0; triangle < QuadBatch::TRIANGLES.size(); triangle += 3) {
+                    const auto corner = [&](size_t at) {
+                        return frame.vertices[i + QuadBatch::TRIANGLES[triangle + at]].position;
+                    };
+                    const Vec2 a = corner(0);
+                    const Vec2 b = corner(1);
+                    const Vec2 c = corner(2);
+                    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+                }
             }
             start = run.end;
         }
