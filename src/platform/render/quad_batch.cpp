@@ -97,9 +97,23 @@ bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip
     const Vec2 across = corners[1].position - corners[0].position;
     const Vec2 up = corners[3].position - corners[0].position;
     const std::span<const ShapeEdge> edges = banding.edges;
+    // Most pieces stand upright, where the box round bands is that of their widest edges' ends, as exact.
+    const bool isUpright = across.y == 0 && up.x == 0;
     // Whether the bands from `first` to before `end` may show: they are hidden when what holds them all is.
     const auto isInSight = [&](size_t first, size_t end) {
-        const auto at = [&](float x, float y) { return corners[0].position + across * x + up * y; };
+        const Vec2 origin = corners[0].position;
+        if (isUpright) {
+            float left = edges[first].left;
+            float right = edges[first].right;
+            for (size_t edge = first + 1; edge <= end; ++edge) {
+                left = std::min(left, edges[edge].left);
+                right = std::max(right, edges[edge].right);
+            }
+            const Vec2 low(origin.x + across.x * left, origin.y + up.y * edges[first].y);
+            const Vec2 high(origin.x + across.x * right, origin.y + up.y * edges[end].y);
+            return !_mask.Hides(Rect{glm::min(low, high), glm::max(low, high)}, clip);
+        }
+        const auto at = [&](float x, float y) { return origin + across * x + up * y; };
         Rect box{at(edges[first].left, edges[first].y), at(edges[first].left, edges[first].y)};
         for (size_t edge = first; edge <= end; ++edge) {
             for (const float x : {edges[edge].left, edges[edge].right}) {

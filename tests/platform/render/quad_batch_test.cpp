@@ -111,26 +111,42 @@ TEST_F(QuadBatchTest, ABandedQuadIsCutDownToTheBandsInSight) {
         {"three of four hidden", four, Rect{{0, 0}, {64, 36}}, Rect{{8, 32}, {40, 40}}},
         {"the other two of four hidden", four, Rect{{0, 20}, {64, 64}}, Rect{{8, 8}, {40, 24}}},
     };
-    for (const auto& [name, edges, cover, shown] : cases) {
-        batch.BeginFrame({64, 64}, {0, 0, 0, 1});
-        batch.Add(textures[0].get(), Blend::Alpha, quad, {{0, 0}, {1, 1}}, {1, 1, 1, 1}, edges);
-        if (cover)
-            batch.Cover({cover->min, Vec2(cover->max.x, cover->min.y), cover->max, Vec2(cover->min.x, cover->max.y)});
-        batch.EndFrame(true);
-        const auto& vertices = batch.LastFrame().vertices;
-        if (!shown) {
-            EXPECT_TRUE(vertices.empty()) << name;
-            continue;
+    // The same, mirrored and turned a quarter: an upright quad's bands are found another way than a turned one's.
+    struct Way {
+        const char* name;
+        Vec2 (*move)(Vec2);
+    };
+    const std::array<Way, 3> ways{{{"upright", [](Vec2 point) { return point; }},
+                                   {"mirrored", [](Vec2 point) { return Vec2(64 - point.x, point.y); }},
+                                   {"turned", [](Vec2 point) { return Vec2(64 - point.y, point.x); }}}};
+    for (const auto& [way, move] : ways) {
+        const auto moved = [&](Rect rect) {
+            return Rect{glm::min(move(rect.min), move(rect.max)), glm::max(move(rect.min), move(rect.max))};
+        };
+        for (const auto& [name, edges, cover, shown] : cases) {
+            batch.BeginFrame({64, 64}, {0, 0, 0, 1});
+            batch.Add(textures[0].get(), Blend::Alpha, {move(quad[0]), move(quad[1]), move(quad[2]), move(quad[3])},
+                      {{0, 0}, {1, 1}}, {1, 1, 1, 1}, edges);
+            if (cover) {
+                const Rect over = moved(*cover);
+                batch.Cover({over.min, Vec2(over.max.x, over.min.y), over.max, Vec2(over.min.x, over.max.y)});
+            }
+            batch.EndFrame(true);
+            const auto& vertices = batch.LastFrame().vertices;
+            if (!shown) {
+                EXPECT_TRUE(vertices.empty()) << name << ", " << way;
+                continue;
+            }
+            ASSERT_EQ(vertices.size(), QuadBatch::CORNERS) << name << ", " << way;
+            Rect place{vertices[0].position, vertices[0].position};
+            Rect uv{vertices[0].uv, vertices[0].uv};
+            for (const auto& vertex : vertices) {
+                place = {glm::min(place.min, vertex.position), glm::max(place.max, vertex.position)};
+                uv = {glm::min(uv.min, vertex.uv), glm::max(uv.max, vertex.uv)};
+            }
+            EXPECT_EQ(place, moved(*shown)) << name << ", " << way;
+            EXPECT_EQ(uv, Rect((shown->min - 8.0f) / 32.0f, (shown->max - 8.0f) / 32.0f)) << name << ", " << way;
         }
-        ASSERT_EQ(vertices.size(), QuadBatch::CORNERS) << name;
-        Rect place{vertices[0].position, vertices[0].position};
-        Rect uv{vertices[0].uv, vertices[0].uv};
-        for (const auto& vertex : vertices) {
-            place = {glm::min(place.min, vertex.position), glm::max(place.max, vertex.position)};
-            uv = {glm::min(uv.min, vertex.uv), glm::max(uv.max, vertex.uv)};
-        }
-        EXPECT_EQ(place, *shown) << name;
-        EXPECT_EQ(uv, Rect((shown->min - 8.0f) / 32.0f, (shown->max - 8.0f) / 32.0f)) << name;
     }
 }
 
