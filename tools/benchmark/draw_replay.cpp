@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "benchmark/timing.h"
@@ -84,13 +83,10 @@ DrawReplay::DrawReplay(const platform::QuadBatch::Frame& frame) : _background(fr
                 pixels += ClippedArea({corner(triangle), corner(triangle + 1), corner(triangle + 2)}, run.clip);
             }
         }
-        _quads = std::max(_quads, (run.end - start) / Batch::CORNERS);
+        // Drawn as the game draws them: the same triangles of each quad's corners.
+        Batch::ExtendTriangles(_indices, (run.end - start) / Batch::CORNERS);
         (run.blend == Blend::None ? _opaque : _blended) += pixels / screen;
         start = run.end;
-    }
-    // Drawn as the game draws them: the same triangles of each quad's corners.
-    for (size_t quad = 0; quad < _quads; ++quad) {
-        for (const int corner : Batch::TRIANGLES) _indices.push_back(static_cast<int>(quad * Batch::CORNERS) + corner);
     }
 }
 

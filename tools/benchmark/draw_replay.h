@@ -31,7 +31,6 @@ private:
 
     std::vector<Call> _calls;
     std::vector<int> _indices;
-    size_t _quads = 0;  // of the largest call
     platform::Color _background;
     double _blended = 0;
     double _opaque = 0;

@@ -95,7 +95,7 @@ size_t DrawList::OpenGroup(const DrawState& state) {
 void DrawList::Draw(Painter& painter) const {
     const Vec2 shake = Camera::HasInstance() ? Camera::Instance().ShakeOffset() : Vec2();
     std::optional<Rect> clip;
-    // The visuals lie all over memory: each is asked for a few items before it draws, and its node after that.
+    // The visuals lie all over memory: each is asked for a few items before it draws.
     constexpr size_t VISUAL_AHEAD = 8;
     _order.clear();
     ForEach([&](const Item& item) { _order.push_back(&item); });

@@ -226,6 +226,12 @@ void QuadBatch::DropHidden() {
     _frame.runs = std::move(runs);
 }
 
+void QuadBatch::ExtendTriangles(std::vector<int>& indices, size_t quads) {
+    for (size_t quad = indices.size() / TRIANGLES.size(); quad < quads; ++quad) {
+        for (const int corner : TRIANGLES) indices.push_back(static_cast<int>(quad * CORNERS) + corner);
+    }
+}
+
 void QuadBatch::SendRest() {
     if (!_hasCleared) {
         _hasCleared = true;
@@ -247,10 +253,7 @@ void QuadBatch::SendRest() {
         const SDL_Rect clip = ToSdl(run.clip);
         SDL_RenderSetClipRect(&_renderer, &clip);
         const size_t corners = run.end - start;
-        // The same triangles serve every run, since each counts its corners from its own first.
-        for (size_t quad = _indices.size() / TRIANGLES.size(); quad < corners / CORNERS; ++quad) {
-            for (const int corner : TRIANGLES) _indices.push_back(static_cast<int>(quad * CORNERS) + corner);
-        }
+        ExtendTriangles(_indices, corners / CORNERS);
         const Vertex& first = _frame.vertices[start];
         SDL_RenderGeometryRaw(&_renderer, run.texture, &first.position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), STRIDE, &first.uv.x, STRIDE,

@@ -51,6 +51,9 @@ public:
     // A quad is its four corners in order round its edge, drawn as these two triangles of them.
     static constexpr size_t CORNERS = 4;
     static constexpr std::array<int, 6> TRIANGLES{0, 1, 2, 0, 2, 3};
+    // Extends the triangles of a run's quads, as corners from the run's first, to at least this many quads. The same
+    // list serves every run.
+    static void ExtendTriangles(std::vector<int>& indices, size_t quads);
 
     struct Vertex {
         Vec2 position;
