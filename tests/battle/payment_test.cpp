@@ -38,6 +38,21 @@ TEST_F(Payment, AWinWhoseEarningsAreNoNumberOrNoGainIsKept) {
     }
 }
 
+// A card at the top of what the table check lets through gives +200 % to the reward for an ad, and the win pays it all.
+TEST_F(Payment, TheRewardForAnAdPaysItsWholeRatio) {
+    LaunchHome();
+    LoadScene(GAME_SCENE);
+    Play("until scene 2.GameScene\nwait 0.1");
+    UserManager::Instance()._cardStatMap[STAT_TYPE::INC_AD_REWARD] = 200;
+    Battle().AddCoin(1000);
+    Battle().GetEnemyBase().Hit(DEADLY);
+    Play("until shown resultObj");
+    const double earned = Battle().GetEarnedCoin().ToDouble();
+    Play("tap OnClickExitWithAd\nuntil scene 1.MainScene");
+    EXPECT_NEAR(UserManager::Instance().GetUserData().GetCoin().ToDouble(), earned * 202, earned * 1e-6);
+    Play("kill");
+}
+
 TEST_F(Payment, AnOfflineRewardBelowZeroPaysNothing) {
     LaunchHome(COIN_CARD);
     MakeCoinBonusNegative();

@@ -1,4 +1,5 @@
 #include "battle/skills/skill.h"
+#include "game/patch_row.h"
 #include "game/skills/skill_fixture.h"
 
 namespace {
@@ -150,19 +151,35 @@ constexpr const char* STRONG_PLAYER = R"("_timeLine": 3, "_costLevel": 100,
                   {"_index": 24, "_level": 20}, {"_index": 28, "_level": 20}, {"_index": 29, "_level": 20},
                   {"_index": 30, "_level": 20}])";
 
-// A strong player's catch brings more fish than icons may fly, and pays them all.
+// A strong player's catch brings more fish than icons may fly, and pays them all, as the built-in tables have it and at
+// the top of what the table check lets through.
 TEST_F(SkillFixture, AStrongCatchPaysEveryFishWithAThousandIconsAtMost) {
-    LaunchHome(STRONG_PLAYER);
-    Play("tap OnClickBattle\nuntil scene 2.GameScene\nwait 0.1");
-    HoldStill();
-    const int fish = Battle().GetCost();
-    const int caught = static_cast<int>(Battle().GetCPS() * ValueOf(9));
-    ASSERT_GT(caught, 2000);
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"built-in", [] {}},
+        {"the check's strongest row",
+         [] {
+             PatchRow<SkillData>(9, [](SkillData& row) {
+                 row.value = 100;
+                 row.lv_up_value = 1;
+             });
+         }},
+    };
+    for (const auto& [name, patch] : cases) {
+        SCOPED_TRACE(name);
+        LaunchHome(STRONG_PLAYER);
+        patch();
+        Play("tap OnClickBattle\nuntil scene 2.GameScene\nwait 0.1");
+        HoldStill();
+        const int fish = Battle().GetCost();
+        const int caught = static_cast<int>(Battle().GetCPS() * ValueOf(9));
+        ASSERT_GT(caught, 2000);
 
-    Play("tap OnClickSlot(0)\nwait 0.5");
-    EXPECT_EQ(play::FindShown("adParticle")->Get<FlyingParticles>().InFlight(), 1000);
-    Play("wait 3\nexpect hidden adParticle");
-    EXPECT_EQ(Battle().GetCost() - fish, caught);
+        Play("tap OnClickSlot(0)\nwait 0.5");
+        EXPECT_EQ(play::FindShown("adParticle")->Get<FlyingParticles>().InFlight(), 1000);
+        Play("wait 3\nexpect hidden adParticle");
+        EXPECT_EQ(Battle().GetCost() - fish, caught);
+        Play("kill");
+    }
 }
 
 }  // namespace
