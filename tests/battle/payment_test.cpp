@@ -53,6 +53,17 @@ TEST_F(Payment, TheRewardForAnAdPaysItsWholeRatio) {
     Play("kill");
 }
 
+// Nothing earned is no fault, so it says nothing at the error level.
+TEST_F(Payment, LeavingABattleThatEarnedNothingLogsNoError) {
+    LaunchHome(COIN_CARD);
+    LoadScene(GAME_SCENE);
+    Play("until scene 2.GameScene\nwait 0.1");
+    testing::internal::CaptureStderr();
+    Play("tap OnClickPause\ntap OnClickOkay\nuntil scene 1.MainScene");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("error")));
+    Play("expect saved /_coin == 50\nkill");
+}
+
 TEST_F(Payment, AnOfflineRewardBelowZeroPaysNothing) {
     LaunchHome(COIN_CARD);
     MakeCoinBonusNegative();

@@ -1,27 +1,25 @@
 #include "model/record/gains.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "model/tables/rows.h"
 #include "platform/core/log.h"
 
 namespace model {
 
-void LogNoGain(std::string_view from, double amount) {
-    LogError("{}: an amount of {} is no gain, so it gives nothing", from, amount);
+bool IsGain(LargeNumber amount) { return IsFinite(amount) && amount > 0; }
+
+void LogNoGain(std::string_view from, LargeNumber amount) {
+    if (amount == 0) return LogDebug("{}: nothing to gain", from);
+    LogError("{}: an amount of {} is no gain, so it gives nothing", from, amount.ToDouble());
 }
 
-bool IsGain(LargeNumber amount, std::string_view from) {
-    if (IsFinite(amount) && amount > 0) return true;
-    LogNoGain(from, amount.ToDouble());
-    return false;
-}
-
-bool IsGain(long long amount, std::string_view from) {
-    if (amount > 0) return true;
-    LogNoGain(from, static_cast<double>(amount));
-    return false;
+bool IsGain(const RewardData& reward) {
+    return IsGain(reward.amount, [&reward] { return fmt::format("reward {}", reward.index); });
 }
 
 bool IsFinite(LargeNumber number) { return std::isfinite(number.Coefficient()); }
