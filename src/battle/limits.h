@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "model/record/gains.h"
 #include "platform/core/large_number.h"
 
 namespace battle::Limits {
@@ -34,9 +35,8 @@ inline constexpr float MOST_REWARD_RATIO = std::numeric_limits<float>::max();
 
 // Within [least, most]; not a number is `least`.
 float Bounded(float value, float least, float most);
-// Infinity becomes the largest finite amount, either way, and not a number is 0.
-platform::LargeNumber Finite(platform::LargeNumber amount);
-// Finite, and 0 when negative.
-platform::LargeNumber Amount(platform::LargeNumber amount);
+// Hit points, damage and coins are held as the record holds its amounts.
+using model::Amount;
+using model::Finite;
 
 }  // namespace battle::Limits

@@ -24,16 +24,24 @@ bool IsGain(const RewardData& reward) {
 
 bool IsFinite(LargeNumber number) { return std::isfinite(number.Coefficient()); }
 
+LargeNumber Finite(LargeNumber number) {
+    const double coefficient = number.Coefficient();
+    if (std::isnan(coefficient)) return {};
+    // Whole, so that it reads as a number and not as 1000 of the last letters.
+    if (std::isinf(coefficient)) return {coefficient > 0 ? 999.0 : -999.0, LargeNumber::MAX_MAGNITUDE};
+    return number;
+}
+
+LargeNumber Amount(LargeNumber amount) {
+    amount = Finite(amount);
+    return amount < 0 ? LargeNumber() : amount;
+}
+
 int AddSaturated(int value, long long amount) {
     // Both fit a long long with room to spare, so the sum cannot overflow before it is clamped.
     return static_cast<int>(std::clamp<long long>(value + std::clamp<long long>(amount, INT_MIN, INT_MAX), 0, INT_MAX));
 }
 
-LargeNumber SaneCoins(LargeNumber coins) {
-    if (std::isnan(coins.Coefficient()) || !(coins > 0)) return 0;
-    // Whole, so that it reads as a number and not as 1000 of the last letters.
-    if (!IsFinite(coins)) return {999.0, LargeNumber::MAX_MAGNITUDE};
-    return coins;
-}
+LargeNumber SaneCoins(LargeNumber coins) { return Amount(coins); }
 
 }  // namespace model

@@ -32,11 +32,15 @@ inline bool IsGain(LargeNumber amount, std::string_view from) {
 bool IsGain(const RewardData& reward);
 
 bool IsFinite(LargeNumber number);
+// Infinity becomes 999 of the largest unit, either way, and not a number is 0.
+LargeNumber Finite(LargeNumber number);
+// Finite, and 0 when below 0.
+LargeNumber Amount(LargeNumber amount);
 
 // value + amount, held between 0 and INT_MAX.
 int AddSaturated(int value, long long amount);
 
-// Coins as the record holds them: 0 for what is below 0 or not a number, and for infinity 999 of the largest unit.
+// Coins as the record holds them: an Amount.
 LargeNumber SaneCoins(LargeNumber coins);
 
 }  // namespace model
