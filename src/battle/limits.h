@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+
+#include "model/record/gains.h"
 #include "platform/core/large_number.h"
 
 namespace battle::Limits {
@@ -16,22 +19,24 @@ inline constexpr float MOST_RANGE = 30;
 inline constexpr float MOST_ATTACK = 1e9f;
 inline constexpr float MOST_ATTACK_SPEED = 1000;
 
-// A skill's strength at its level: the built-in skills reach about 33 at level 20.
-inline constexpr float MOST_SKILL_VALUE = 1000;
+// A skill's strength at its level: the built-in skills reach about 33 at level 20, and the rows that the table check
+// lets through about 2800, which a catch of fish must pay in full.
+inline constexpr float MOST_SKILL_VALUE = 10'000;
 // The extra fish at the start: a share of the starting fish, which the built-in bonuses keep below one.
 inline constexpr float MOST_START_BONUS = 1000;
-// Fish a second: from 0.18 at cost level 0 to about 2 at the hundredth, and a few times that with the bonuses.
+// Fish a second: from 0.18 at cost level 0 to about 2 at the hundredth, which the built-in bonuses multiply by 67 at
+// most: about 730 at the last cost level whose price is a number.
 inline constexpr float LEAST_FISH_RATE = 0.1f;
 inline constexpr float MOST_FISH_RATE = 1000;
-// Coins that one battle pays, so that any reward ratio leaves the product a finite double.
+// Coins that one battle pays, far beyond what any blow or kill of the built-in tables is worth. The reward ratio
+// may be any finite number: the product is a large number, and the record keeps it finite.
 inline constexpr double MOST_EARNED_COINS = 1e300;
-inline constexpr float MOST_REWARD_RATIO = 100;
+inline constexpr float MOST_REWARD_RATIO = std::numeric_limits<float>::max();
 
 // Within [least, most]; not a number is `least`.
 float Bounded(float value, float least, float most);
-// Infinity becomes the largest finite amount, either way, and not a number is 0.
-platform::LargeNumber Finite(platform::LargeNumber amount);
-// Finite, and 0 when negative.
-platform::LargeNumber Amount(platform::LargeNumber amount);
+// Hit points, damage and coins are held as the record holds its amounts.
+using model::Amount;
+using model::Finite;
 
 }  // namespace battle::Limits

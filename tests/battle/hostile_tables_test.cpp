@@ -232,15 +232,19 @@ TEST_F(BattleSinks, WhatABattlePaysStaysAnAmountThatTheRecordCanTake) {
     Play("until shown resultObj\ntap OnClickExitWithAd\nuntil scene 1.MainScene\nexpect saved /_coin > 1e299");
 }
 
-TEST_F(BattleSinks, ACatchOfFishFliesNoMoreThanAThousandIconsAndLandsThemAll) {
+TEST_F(BattleSinks, ACatchOfFishFliesNoMoreThanAThousandIconsAndPaysEveryFish) {
     StartBattle();
+    // Out of play no fish accrue, while the icons fly all the same.
+    Battle().SetGameState(GAME_STATE::PAUSE);
     const int before = Battle().GetCost();
-    UIManager::Instance().ShowAdReward(5000);
+    UIManager::Instance().ShowAdReward(5003);
     const FlyingParticles& icons = play::FindShown("adParticle")->Get<FlyingParticles>();
     EXPECT_EQ(icons.InFlight(), 1000);
+    UIManager::Instance().ShowAdReward(7);
+    EXPECT_EQ(icons.InFlight(), 1000) << "a burst with no room left rides on the icons in flight";
     driver.Wait(3s);
     EXPECT_EQ(icons.InFlight(), 0);
-    EXPECT_GE(Battle().GetCost(), before + 1000);
+    EXPECT_EQ(Battle().GetCost(), before + 5010);
 }
 
 TEST_F(BattleSinks, ASkillActsWithAStrengthFromNoneUpToItsCeiling) {

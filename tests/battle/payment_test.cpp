@@ -38,6 +38,32 @@ TEST_F(Payment, AWinWhoseEarningsAreNoNumberOrNoGainIsKept) {
     }
 }
 
+// A card at the top of what the table check lets through gives +200 % to the reward for an ad, and the win pays it all.
+TEST_F(Payment, TheRewardForAnAdPaysItsWholeRatio) {
+    LaunchHome();
+    LoadScene(GAME_SCENE);
+    Play("until scene 2.GameScene\nwait 0.1");
+    UserManager::Instance()._cardStatMap[STAT_TYPE::INC_AD_REWARD] = 200;
+    Battle().AddCoin(1000);
+    Battle().GetEnemyBase().Hit(DEADLY);
+    Play("until shown resultObj");
+    const double earned = Battle().GetEarnedCoin().ToDouble();
+    Play("tap OnClickExitWithAd\nuntil scene 1.MainScene");
+    EXPECT_NEAR(UserManager::Instance().GetUserData().GetCoin().ToDouble(), earned * 202, earned * 1e-6);
+    Play("kill");
+}
+
+// Nothing earned is no fault, so it says nothing at the error level.
+TEST_F(Payment, LeavingABattleThatEarnedNothingLogsNoError) {
+    LaunchHome(COIN_CARD);
+    LoadScene(GAME_SCENE);
+    Play("until scene 2.GameScene\nwait 0.1");
+    testing::internal::CaptureStderr();
+    Play("tap OnClickPause\ntap OnClickOkay\nuntil scene 1.MainScene");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("error")));
+    Play("expect saved /_coin == 50\nkill");
+}
+
 TEST_F(Payment, AnOfflineRewardBelowZeroPaysNothing) {
     LaunchHome(COIN_CARD);
     MakeCoinBonusNegative();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 #include "model/tables/game_tables.h"
 
 // Changes one row of the running game's tables, as a table patch would.

@@ -27,6 +27,13 @@ std::string LogOf(Step step) {
     return testing::internal::GetCapturedStderr();
 }
 
+// What the log says of an amount that is no gain: an error naming what gave it, but nothing of an amount of 0, which is
+// only nothing earned.
+testing::Matcher<std::string> TellsOf(double amount, const std::string& from) {
+    if (amount == 0) return testing::Not(HasSubstr("error"));
+    return testing::AllOf(HasSubstr("error"), HasSubstr(from + ":"));
+}
+
 // A row that would take away, or give nothing, leaves the record as it was, and the log names the row.
 TEST_F(GainsTest, ARewardThatIsNoGainGivesNothingAndNamesItsRow) {
     int index = 0;
@@ -35,7 +42,7 @@ TEST_F(GainsTest, ARewardThatIsNoGainGivesNothingAndNamesItsRow) {
             SCOPED_TRACE(fmt::format("{} {}", EnumName(kind), amount));
             SetRows<RewardData>({{{}, ++index, kind, "7", amount}});
             const std::string before = RecordToJson(User());
-            EXPECT_THAT(LogOf([&] { manager->SaveReaward(index); }), HasSubstr(fmt::format("reward {}:", index)));
+            EXPECT_THAT(LogOf([&] { manager->SaveReaward(index); }), TellsOf(amount, fmt::format("reward {}", index)));
             EXPECT_EQ(RecordToJson(User()), before);
         }
     }
@@ -44,7 +51,7 @@ TEST_F(GainsTest, ARewardThatIsNoGainGivesNothingAndNamesItsRow) {
     // The same holds for a gain that comes from elsewhere than a reward row.
     const std::string before = RecordToJson(User());
     for (const int amount : {0, INT_MIN}) {
-        EXPECT_THAT(LogOf([&] { User().AddCard(7, amount); }), HasSubstr("card 7"));
+        EXPECT_THAT(LogOf([&] { User().AddCard(7, amount); }), TellsOf(amount, "card 7"));
         User().AddSkill(7, amount);
         User().AddEquipment(7, amount);
     }
@@ -80,13 +87,11 @@ TEST_F(GainsTest, CoinsThatAreNoGainChangeNothing) {
     User().AddCoin(100);
     for (const double coins : {-1.0, 0.0, NOT_A_NUMBER, INF, -INF}) {
         SCOPED_TRACE(coins);
-        EXPECT_THAT(LogOf([&] { User().EarnCoin(coins, "the offline reward"); }), HasSubstr("the offline reward"));
+        EXPECT_THAT(LogOf([&] { User().EarnCoin(coins, "the offline reward"); }), TellsOf(coins, "the offline reward"));
         // Nor is a spend that is not a number.
         if (!std::isfinite(coins)) User().AddCoin(coins);
         EXPECT_EQ(User().GetCoin(), 100);
     }
-    User().EarnGem(-5, "reward 9");
-    EXPECT_EQ(User().GetGem(), 0);
 
     User().AddCoin(-1000);
     User().AddGem(-1000);

@@ -75,9 +75,10 @@ void UIManager::ShowAdReward(int amount) {
     TSManager::Instance().PlaySfx("sfx_reward_fishing");
 }
 
+// An icon brings a fish, or more when a catch is larger than the icons that the screen lets fly.
 void UIManager::AdParticleReached() {
     TSManager::Instance().PlayOneTime("sfx_reward_fishing_move");
-    GameManager::Instance().AddCost(1);
+    GameManager::Instance().AddCost(adParticle->Arriving());
     bucketAnimation->Restart();
 }
 

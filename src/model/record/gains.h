@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string_view>
 
 #include "model/prelude.h"
@@ -9,19 +10,37 @@
 // finite, at least 0 and within its field, so that what it shows is sane and every save can be written.
 namespace model {
 
-// Whether an amount is something to gain: finite and above 0. One that is not is logged with `from`, what gave it
-// ("reward 2001"), so that the row at fault can be found.
-bool IsGain(LargeNumber amount, std::string_view from);
-bool IsGain(long long amount, std::string_view from);
-// The log line of an amount that is no gain.
-void LogNoGain(std::string_view from, double amount);
+struct RewardData;
+
+// Whether an amount is something to gain: finite and above 0.
+bool IsGain(LargeNumber amount);
+// The log line of an amount that is no gain: an error when it would take away or is no number, and only a line for
+// debugging when it is 0, which is nothing earned.
+void LogNoGain(std::string_view from, LargeNumber amount);
+// IsGain, and an amount that is no gain is logged with `from()`, what gave it ("reward 2001"), so that the row at
+// fault can be found. `from` is called only then, since summons gain item by item.
+template <std::invocable From>
+bool IsGain(LargeNumber amount, From&& from) {
+    if (IsGain(amount)) return true;
+    LogNoGain(from(), amount);
+    return false;
+}
+inline bool IsGain(LargeNumber amount, std::string_view from) {
+    return IsGain(amount, [from] { return from; });
+}
+// A reward row's amount, named by the row.
+bool IsGain(const RewardData& reward);
 
 bool IsFinite(LargeNumber number);
+// Infinity becomes 999 of the largest unit, either way, and not a number is 0.
+LargeNumber Finite(LargeNumber number);
+// Finite, and 0 when below 0.
+LargeNumber Amount(LargeNumber amount);
 
 // value + amount, held between 0 and INT_MAX.
 int AddSaturated(int value, long long amount);
 
-// Coins as the record holds them: 0 for what is below 0 or not a number, and for infinity 999 of the largest unit.
+// Coins as the record holds them: an Amount.
 LargeNumber SaneCoins(LargeNumber coins);
 
 }  // namespace model

@@ -84,10 +84,6 @@ void UserData::EarnCoin(LargeNumber coin, std::string_view from) {
     if (IsGain(coin, from)) AddCoin(coin);
 }
 
-void UserData::EarnGem(int gem, std::string_view from) {
-    if (IsGain(gem, from)) AddGem(gem);
-}
-
 void UserData::MendValues() {
     MendCoins(_coin, "coins");
     MendCoins(_quest._count, "quest progress");

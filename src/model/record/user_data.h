@@ -45,10 +45,9 @@ struct UserData {
     void SaveGem() { _gem = _realGem; }
     int GetItemCount(ITEM_TYPE type) const;
     void AddItem(ITEM_TYPE type, int amount);
-    // Earnings that a table or a formula decides. An amount that is not finite or not above 0 is no gain: it is logged
-    // with `from`, what gave it ("reward 2001"), and changes nothing.
+    // Coins that a formula decides. An amount that is not finite or not above 0 is no gain: it changes nothing, and is
+    // logged with `from`, what gave it ("the offline reward"), as IsGain tells.
     void EarnCoin(LargeNumber coin, std::string_view from);
-    void EarnGem(int gem, std::string_view from);
     // Brings back within its field any number that was written around the operations, so that no value can keep
     // the record from being saved. Each mend is logged.
     void MendValues();

@@ -21,11 +21,7 @@ auto* FindRecord(Records& records, int index) {
 // Adds copies of one item; a first gain also goes on both lists of new items. Whether anything was gained.
 bool Gain(std::string_view kind, std::vector<MyItem>& items, int index, int amount, std::vector<int>& newList,
           std::vector<int>& pullList) {
-    // Named only when refused, as summons gain one by one.
-    if (amount < 1) {
-        LogNoGain(fmt::format("{} {}", kind, index), amount);
-        return false;
-    }
+    if (!IsGain(amount, [&] { return fmt::format("{} {}", kind, index); })) return false;
     if (MyItem* item = FindRecord(items, index)) {
         item->AddCount(amount);
         return true;

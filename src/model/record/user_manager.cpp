@@ -93,9 +93,7 @@ RowList<AgeData> UserManager::GetAgeListFromTimeLine() const {
 void UserManager::SaveReaward(const RewardData& rewardData) {
     UserData& user = GetUserData();
     // A row that would take away is refused, so that no table can spend the player's things.
-    if (rewardData.item_type != ITEM_TYPE::OTHER && rewardData.amount < 1) {
-        return LogNoGain(fmt::format("reward {}", rewardData.index), rewardData.amount);
-    }
+    if (rewardData.item_type != ITEM_TYPE::OTHER && !IsGain(rewardData)) return;
     switch (rewardData.item_type) {
         case ITEM_TYPE::COIN: return user.AddCoin(rewardData.amount);
         case ITEM_TYPE::GEM: return user.AddGem(rewardData.amount);

@@ -5,7 +5,6 @@
 #include <glm/common.hpp>
 
 #include "platform/anim/ease.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 
 namespace platform {
@@ -18,6 +17,11 @@ constexpr float FLIGHT_TIME = 0.45f;
 // However many are asked for: the screens ask for a few dozen at a time, and each icon is drawn every frame.
 constexpr size_t MOST_IN_FLIGHT = 1000;
 
+// The share of `total` that icon `i` of `icons` brings: the shares differ by one at most and add up to the total.
+int ShareOf(long long total, long long icons, long long i) {
+    return static_cast<int>((i + 1) * total / icons - i * total / icons);
+}
+
 }  // namespace
 
 void FlyingParticles::Bind(Binder& binder) {
@@ -29,21 +33,36 @@ void FlyingParticles::Bind(Binder& binder) {
 void FlyingParticles::Play() { IsRunning() ? Send() : SetShown(true); }
 
 void FlyingParticles::Send() {
-    RandomStream& random = Random::Looks();
+    if (count <= 0) return;
     const int room = static_cast<int>(MOST_IN_FLIGHT - std::min(_icons.size(), MOST_IN_FLIGHT));
-    if (count > room) LogError("{} of {} icons were not sent: {} are in flight", count - room, count, _icons.size());
-    for (int i = 0; i < std::min(count, room); ++i) {
+    if (room == 0) {
+        _icons.back().brings += count;
+        return;
+    }
+    RandomStream& random = Random::Looks();
+    const int icons = std::min(count, room);
+    for (int i = 0; i < icons; ++i) {
         const Vec2 heading = Heading(random.Range(0, 360));
-        const float takeOff = BURST_TIME + TAKE_OFF_SPAN * static_cast<float>(i) / static_cast<float>(count);
-        _icons.push_back({heading * spread * std::sqrt(random.Value()), 0, takeOff});
+        const float takeOff = BURST_TIME + TAKE_OFF_SPAN * static_cast<float>(i) / static_cast<float>(icons);
+        _icons.push_back({heading * spread * std::sqrt(random.Value()), 0, takeOff, ShareOf(count, icons, i)});
     }
 }
 
 void FlyingParticles::Animate() {
     for (Icon& icon : _icons) icon.age += Clock::DeltaTime();
-    size_t arrived = std::erase_if(_icons, [](const Icon& icon) { return icon.age >= icon.takeOff + FLIGHT_TIME; });
-    if (arrived == 0) return;
-    for (; arrived > 0; --arrived) onArrive();
+    // Taken off the list before the handlers run, since one may send another burst.
+    std::vector<int> arrivals;
+    std::erase_if(_icons, [&arrivals](const Icon& icon) {
+        const bool landed = icon.age >= icon.takeOff + FLIGHT_TIME;
+        if (landed) arrivals.push_back(icon.brings);
+        return landed;
+    });
+    if (arrivals.empty()) return;
+    for (const int brings : arrivals) {
+        _arriving = brings;
+        onArrive();
+    }
+    _arriving = 0;
     if (_icons.empty()) onFinish();
 }
 

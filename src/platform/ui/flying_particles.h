@@ -4,9 +4,11 @@
 
 namespace platform {
 
-// Icons that burst from the node and then fly to a target, one after another, in scaled time. It sends `count` of them
-// whenever it is enabled, but never has more than a thousand in flight: what is asked for beyond that is logged and
-// not sent. When they arrive never depends on chance.
+// Icons that burst from the node and then fly to a target, one after another, in scaled time. Whenever it is enabled
+// it sends a burst that brings `count`: an icon each, up to a thousand in flight. Beyond that the icons share what the
+// burst brings, so that fewer fly but every one of `count` arrives; with a thousand flying already, the last of them
+// takes the burst along. `onArrive` runs once an icon, and `Arriving` tells it what that icon brings. When they arrive
+// never depends on chance.
 class FlyingParticles : public Graphic {
 public:
     int count = 12;
@@ -16,6 +18,8 @@ public:
     void Play();
     // The icons on their way.
     size_t InFlight() const { return _icons.size(); }
+    // While `onArrive` runs: what the icon that has just arrived brings, 1 unless the icons share a burst.
+    int Arriving() const { return _arriving; }
 
     void Draw(Painter& painter, const DrawState& state) override;
 
@@ -30,6 +34,7 @@ private:
         Vec2 scatter;
         float age;
         float takeOff;
+        int brings;
     };
 
     void Send();
@@ -41,6 +46,7 @@ private:
     Action onFinish;
 
     std::vector<Icon> _icons;
+    int _arriving = 0;
 };
 
 }  // namespace platform

@@ -1,8 +1,7 @@
 #include "shell/widgets/quest_banner.h"
 
-#include <fmt/core.h>
-
 #include "model/record/events.h"
+#include "model/record/gains.h"
 #include "model/record/user_manager.h"
 #include "model/text/alphabetic_notation.h"
 #include "model/text/item_text.h"
@@ -54,7 +53,8 @@ void QuestBanner::OnClickClear() {
     if (!quest.IsClear()) return;
     _flight.Launch(*gemParticle, *gemParticleTarget);
     const RowPtr<RewardData> reward = RewardOf(quest);
-    User().EarnGem(reward->amount, fmt::format("reward {}", reward->index));
+    // Gems, whatever the row's kind.
+    if (IsGain(*reward)) User().AddGem(reward->amount);
     quest.ClearQuest();
     RefreshUI();
     DisableTouch();

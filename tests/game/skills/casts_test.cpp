@@ -1,4 +1,5 @@
 #include "battle/skills/skill.h"
+#include "game/patch_row.h"
 #include "game/skills/skill_fixture.h"
 
 namespace {
@@ -141,5 +142,44 @@ TEST_P(Casts, DoesWhatItsTextSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySkill, Casts, testing::ValuesIn(CASTS));
+
+// A strong player: cost level 100, the ten fish-rate cards and the catch of fish at the top level.
+constexpr const char* STRONG_PLAYER = R"("_timeLine": 3, "_costLevel": 100,
+    "_skillList": [{"_index": 9, "_level": 20}], "_equipSkillList": [9],
+    "_cardList": [{"_index": 7, "_level": 20}, {"_index": 11, "_level": 20}, {"_index": 15, "_level": 20},
+                  {"_index": 18, "_level": 20}, {"_index": 21, "_level": 20}, {"_index": 22, "_level": 20},
+                  {"_index": 24, "_level": 20}, {"_index": 28, "_level": 20}, {"_index": 29, "_level": 20},
+                  {"_index": 30, "_level": 20}])";
+
+// A strong player's catch brings more fish than icons may fly, and pays them all, as the built-in tables have it and at
+// the top of what the table check lets through.
+TEST_F(SkillFixture, AStrongCatchPaysEveryFishWithAThousandIconsAtMost) {
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"built-in", [] {}},
+        {"the check's strongest row",
+         [] {
+             PatchRow<SkillData>(9, [](SkillData& row) {
+                 row.value = 100;
+                 row.lv_up_value = 1;
+             });
+         }},
+    };
+    for (const auto& [name, patch] : cases) {
+        SCOPED_TRACE(name);
+        LaunchHome(STRONG_PLAYER);
+        patch();
+        Play("tap OnClickBattle\nuntil scene 2.GameScene\nwait 0.1");
+        HoldStill();
+        const int fish = Battle().GetCost();
+        const int caught = static_cast<int>(Battle().GetCPS() * ValueOf(9));
+        ASSERT_GT(caught, 2000);
+
+        Play("tap OnClickSlot(0)\nwait 0.5");
+        EXPECT_EQ(play::FindShown("adParticle")->Get<FlyingParticles>().InFlight(), 1000);
+        Play("wait 3\nexpect hidden adParticle");
+        EXPECT_EQ(Battle().GetCost() - fish, caught);
+        Play("kill");
+    }
+}
 
 }  // namespace
