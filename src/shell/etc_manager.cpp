@@ -1,6 +1,7 @@
 #include "shell/etc_manager.h"
 
 #include "model/constants.h"
+#include "model/record/record_mends.h"
 #include "model/record/user_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/terms.h"
@@ -141,6 +142,8 @@ void EtcManager::OnBackground() {
 void EtcManager::OnForeground() {
     LogDebug("OnResume");
     if (!std::exchange(_isPaused, false)) return;
+    // The clock may have been put back while the game was away, and a stamp ahead of it would hold back what renews.
+    if (HasRecord()) LogMends("on resume", PullBackStamps(User(), Clock::UtcNow()));
     const bool isDoubling = _offlineDialog && _offlineDialog->IsAdPending();
     if (!isDoubling) DialogManager::Instance().CloseDialog("OfflineRewardDialog");
     if (!UserManager::Instance().IsRunStarted && _onResumeAction) _onResumeAction();

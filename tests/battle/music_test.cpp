@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "model/rules/battle_keys.h"
 #include "shell/sound/ts_manager.h"
 
 using BattleMusic = BattleFixture;
@@ -18,4 +19,21 @@ TEST_F(BattleMusic, EachKindOfBattlePlaysItsOwnMusic) {
         EXPECT_EQ(Battle().GetGameState(), GAME_STATE::PLAY);
         Play("kill");
     }
+}
+
+AgeData StoryAge(const char* mapKey) {
+    AgeData age;
+    age.wave_key = "wave_1";
+    age.map_key = mapKey;
+    return age;
+}
+
+// A story battle plays the music of the number that ends its map key, so anything after the number is refused.
+TEST_F(BattleMusic, AStoryMapKeyMustEndInItsNumber) {
+    LaunchHome();
+    for (const char* key : {"map_3x", "map_3 ", "map_", "map3", "map_boss"}) {
+        SCOPED_TRACE(key);
+        EXPECT_THROW(Utils::GetBattleKeys(DUNGEON_TYPE::STORY, StoryAge(key), 0), std::invalid_argument);
+    }
+    EXPECT_EQ(Utils::GetBattleKeys(DUNGEON_TYPE::STORY, StoryAge("map_07"), 0).music, "bgm_map_7");
 }

@@ -1,5 +1,7 @@
 #include <climits>
+#include <cmath>
 
+#include "model/record/gains.h"
 #include "model/rules/dungeons.h"
 #include "model/rules/prices.h"
 #include "model/rules/purchases.h"
@@ -33,6 +35,41 @@ TEST_F(FormulasTest, StrengthGrowsWithAgeAndTimeLine) {
     EXPECT_NEAR(GetMyBaseHp(1, 0).ToDouble(), 3.0795, 1e-4);
     EXPECT_NEAR(GetMyBaseHp(2, 0).ToDouble(), 3.8894, 1e-4);
     EXPECT_NEAR(GetMyBaseHp(2, 1).ToDouble(), 7.935, 1e-4);
+}
+
+// Each step rounds to float, as the numbers on screen were first worked out; a record can hold any time line.
+TEST_F(FormulasTest, TheDifficultyIsTheStepwiseOneAtEveryTimeLine) {
+    const int top = GetTopTimeLine();
+    float stepwise = 1.0f;
+    for (int timeLine = 0; timeLine <= top + 3; ++timeLine) {
+        ASSERT_EQ(GetTimeLineDifficulty(timeLine), stepwise) << timeLine;
+        stepwise += stepwise * 0.2f;
+    }
+    EXPECT_TRUE(std::isfinite(GetTimeLineDifficulty(top)));
+    EXPECT_TRUE(std::isinf(GetTimeLineDifficulty(top + 1)));
+    for (const int timeLine : {2'000'000'000, INT_MAX - 1, INT_MAX}) {
+        EXPECT_TRUE(std::isinf(GetTimeLineDifficulty(timeLine))) << timeLine;
+    }
+    // The last time line that a record keeps still makes towers that can fall, and pays for hitting them.
+    for (int age = 0; age <= Const::AGE_MAX_COUNT; ++age) {
+        EXPECT_TRUE(IsFinite(GetEnemyBaseHp(top, age))) << age;
+        EXPECT_GT(GetCoinsPerBaseHit(1, top, age), 0) << age;
+    }
+}
+
+// An upgrade is bought up to the first level whose price is no longer finite, and the game plays on there.
+TEST_F(FormulasTest, EachUpgradeEndsAtTheFirstLevelWithoutAFinitePrice) {
+    const int cost = GetTopCostLevel();
+    EXPECT_TRUE(IsFinite(GetCostUpgradePrice(cost - 1)));
+    EXPECT_FALSE(IsFinite(GetCostUpgradePrice(cost)));
+    EXPECT_TRUE(std::isfinite(GetCostPerSec(cost)));
+    const int base = GetTopBaseLevel();
+    for (int age = 0; age <= Const::AGE_MAX_COUNT; ++age) {
+        SCOPED_TRACE(age);
+        EXPECT_TRUE(IsFinite(GetBaseUpgradePrice(base - 1, age)));
+        EXPECT_FALSE(IsFinite(GetBaseUpgradePrice(base, age)));
+        EXPECT_TRUE(IsFinite(GetMyBaseHp(base, age)));
+    }
 }
 
 TEST_F(FormulasTest, PricesAndIncome) {

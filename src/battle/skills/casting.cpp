@@ -9,13 +9,13 @@
 #include "battle/skills/skill.h"
 #include "battle/units/boss.h"
 #include "model/record/user_manager.h"
+#include "model/rules/skills.h"
 #include "platform/core/log.h"
 #include "shell/sound/ts_manager.h"
 
 namespace battle {
 namespace {
 
-constexpr int NO_SKILL = -1;
 // The skills that are cast in a way of their own.
 constexpr int CLAW_SPIN = 5;
 constexpr int GUST = 6;
@@ -89,12 +89,12 @@ Task<> RainMeteors(SkillData row) {
 }  // namespace
 
 Task<> UIManager::OnClickSkill(int slotIndex) {
-    const std::vector<int>& equipped = User().GetEquipSkillList();
-    if (slotIndex >= std::ssize(equipped) || equipped.at(slotIndex) == NO_SKILL) {
+    const RowPtr<SkillData> equipped = Utils::GetEquippedSkill(slotIndex);
+    if (!equipped) {
         LogDebug("Skill slot {} is empty", slotIndex);
         co_return;
     }
-    const SkillData row = SkillRow(equipped[slotIndex]);
+    const SkillData row = *equipped;
     const float value = SkillStrength(row);
     GameManager& game = GameManager::Instance();
     co_await Until([&game] { return game.GetRefrenceUnit() != nullptr; });

@@ -3,33 +3,12 @@
 #include <algorithm>
 
 #include "model/record/gains.h"
+#include "model/record/record_mends.h"
 #include "model/record/user_manager.h"
 #include "model/rules/dungeons.h"
 #include "platform/core/log.h"
 
 namespace model {
-
-namespace {
-
-void MendCount(int& count, std::string_view name) {
-    if (count >= 0) return;
-    LogError("the record's {} came to {}, which is kept as 0", name, count);
-    count = 0;
-}
-
-template <class Key>
-void MendCounts(std::map<Key, int>& counts, std::string_view name) {
-    for (auto& entry : counts) MendCount(entry.second, name);
-}
-
-void MendCoins(LargeNumber& coins, std::string_view name) {
-    const LargeNumber sane = SaneCoins(coins);
-    if (sane.Coefficient() == coins.Coefficient() && sane.Magnitude() == coins.Magnitude()) return;
-    LogError("the record's {} came to {}, which is kept as {}", name, coins.ToDouble(), sane.ToDouble());
-    coins = sane;
-}
-
-}  // namespace
 
 void UserData::Init() {
     _realGem = _gem;
@@ -84,24 +63,7 @@ void UserData::EarnCoin(LargeNumber coin, std::string_view from) {
     if (IsGain(coin, from)) AddCoin(coin);
 }
 
-void UserData::MendValues() {
-    MendCoins(_coin, "coins");
-    MendCoins(_quest._count, "quest progress");
-    int gems = _realGem;
-    MendCount(gems, "gems");
-    _realGem = gems;
-    MendCounts(_itemCount, "item count");
-    for (auto* items : {&_cardList, &_skillList, &_equipmentList}) {
-        for (MyItem& item : *items) MendCount(item._count, "copies");
-    }
-    MendCounts(_dungeonTicket, "dungeon tickets");
-    MendCounts(_dungeonAdTicket, "ticket exchanges");
-    for (int* count : {&_cardSummonCount, &_skillSummonCount, &_adCardSummonCount, &_adSkillSummonCount,
-                       &_rouletteTotalCount, &_freeRouletteCount}) {
-        MendCount(*count, "count");
-    }
-    SetLeftBoostTime(_leftBoostTime);
-}
+void UserData::MendValues() { LogMends("as saved", MendAmounts(*this)); }
 
 int UserData::GetHpLevel() const { return std::min(_normalCatLevel, Const::UPGRADE_STAT_MAX_LV); }
 

@@ -6,6 +6,7 @@
 
 #include "model/record/gains.h"
 #include "model/record/record_json.h"
+#include "model/record/record_mends.h"
 #include "model/rules/ages.h"
 #include "model/rules/rewards.h"
 #include "platform/core/log.h"
@@ -35,6 +36,8 @@ void UserManager::LoadSaveFile() {
     _userData = ReadStoredRecord().value_or(UserData());
     try {
         _userData->Init();
+        // An older build, a hand edit or a clock set ahead can leave what no battle or menu could play with.
+        LogMends("as loaded", MendLoadedRecord(*_userData, Clock::UtcNow()));
         RefreshAllStats();
     } catch (...) {
         // Half loaded, it must never be saved over the whole one on the disk.

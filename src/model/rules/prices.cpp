@@ -1,6 +1,7 @@
 #include "model/rules/prices.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "model/record/gains.h"
@@ -18,6 +19,18 @@ float TimeLineMarkup(int timeLine) { return powf(1.02f, timeLine); }
 
 LargeNumber WholeIfSmall(LargeNumber price) { return price < 1000 ? std::trunc(price.ToDouble()) : price; }
 
+// Prices only grow with the level, so the first level at which one is no longer finite can be searched for.
+template <class Price>
+int FirstEndlessLevel(Price price) {
+    int low = 0;
+    int high = INT_MAX;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        IsFinite(price(middle)) ? low = middle + 1 : high = middle;
+    }
+    return low;
+}
+
 LargeNumber CoinMultiplier() { return LargeNumber(1) + UserManager::Instance().GetStatMultiplier(STAT_TYPE::COIN); }
 
 }  // namespace
@@ -34,6 +47,17 @@ LargeNumber GetCatUpgradePrice(int /*unitIndex*/, int timeLine, int age, int lev
 
 LargeNumber GetBaseUpgradePrice(int level, int age) {
     return LargeNumber(30) * AgeWealth(age) * powf(6.1925f, level * 0.1f);
+}
+
+int GetTopCostLevel() {
+    static const int TOP = FirstEndlessLevel(GetCostUpgradePrice);
+    return TOP;
+}
+
+int GetTopBaseLevel() {
+    // The age only multiplies a large number, which has room for it: the power alone overflows.
+    static const int TOP = FirstEndlessLevel([](int level) { return GetBaseUpgradePrice(level, 0); });
+    return TOP;
 }
 
 LargeNumber GetUnitUnlockCost(int unitIndex, int timeLine, int age) {

@@ -10,6 +10,10 @@ LargeNumber GetCostUpgradePrice(int level);
 // Both cat upgrades are priced from unit 1, whatever the unitIndex.
 LargeNumber GetCatUpgradePrice(int unitIndex, int timeLine, int age, int level);
 LargeNumber GetBaseUpgradePrice(int level, int age);
+// The highest level that each upgrade can reach: the first whose price is no longer finite, where buying stops. The
+// tower's hit points and the fish a second stay finite there.
+int GetTopCostLevel();
+int GetTopBaseLevel();
 LargeNumber GetUnitUnlockCost(int unitIndex, int timeLine, int age);
 // The price of evolving from this age. Throws std::out_of_range outside ages 0 to 4.
 LargeNumber GetAgeUnlockCost(int timeLine, int age);

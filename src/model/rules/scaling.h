@@ -6,7 +6,10 @@
 // How strong units and towers are. Time lines and ages count from 0.
 namespace model::Utils {
 
+// About 1.2 to the power of the time line; the same cost at any time line.
 float GetTimeLineDifficulty(int timeLine);
+// The last time line whose difficulty is finite. Past it enemies and their towers would be endless.
+int GetTopTimeLine();
 
 LargeNumber GetEnemyAtkMultiplier(int timeLine, int age);
 LargeNumber GetEnemyHpMultiplier(int timeLine, int age);

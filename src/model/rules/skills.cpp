@@ -14,6 +14,12 @@ RowList<SkillData> GetSkillList() {
     return skills;
 }
 
+RowPtr<SkillData> GetEquippedSkill(int slotIndex) {
+    const std::vector<int>& equipped = User().GetEquipSkillList();
+    if (slotIndex < 0 || slotIndex >= std::ssize(equipped)) return nullptr;
+    return SkillData::Find(equipped[slotIndex]);
+}
+
 namespace {
 
 float LevelPart(const SkillData& data, int level) {

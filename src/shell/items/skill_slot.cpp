@@ -1,6 +1,7 @@
 #include "shell/items/skill_slot.h"
 
 #include "model/record/user_manager.h"
+#include "model/rules/skills.h"
 #include "platform/core/terms.h"
 #include "shell/sp_manager.h"
 
@@ -17,12 +18,12 @@ void SkillSlot::Start() {
 }
 
 void SkillSlot::RefreshUI() {
-    const std::vector<int>& equipped = User().GetEquipSkillList();
     const bool isOpen = index < User().GetSkillSlotCount();
-    const bool hasSkill = isOpen && index < std::ssize(equipped);
+    const RowPtr<SkillData> skill = isOpen ? Utils::GetEquippedSkill(index) : nullptr;
+    const bool hasSkill = skill != nullptr;
     lockIcon->SetActive(!isOpen);
     skillIcon->SetShown(hasSkill);
-    if (hasSkill) skillIcon->sprite = SpManager::Instance().GetSkillIcon(equipped[index]);
+    if (hasSkill) skillIcon->sprite = SpManager::Instance().GetSkillIcon(skill->index);
     if (hasSkill && isInGame) Face().sprite = activeSprite;
     slotTitle->SetShown(isOpen && !hasSkill);
     slotTitle->SetText(Localize("MainScene/cd_8", {{"index", std::to_string(index + 1)}}));

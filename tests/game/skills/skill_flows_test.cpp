@@ -1,5 +1,6 @@
 #include "battle/units/boss.h"
 #include "game/skills/skill_fixture.h"
+#include "model/tables/game_tables.h"
 
 namespace {
 
@@ -24,6 +25,31 @@ TEST_F(SkillFlows, AnEmptySlotCastsNothing) {
     const LargeNumber before = foe.GetLeftHp();
     Play("tap OnClickSlot(1)\nwait 2\nexpect disabled OnClickSlot(1)\nexpect enabled OnClickSlot(0)");
     EXPECT_EQ(foe.GetLeftHp(), before);
+}
+
+// A patch can withdraw a skill that the player has on: the slot then shows empty and casts nothing, in the inventory
+// and in the battle, while the skill stays owned and equipped for a table that names it again.
+TEST_F(SkillFlows, ASkillThatAPatchWithdrewLeavesItsSlotEmpty) {
+    constexpr int METEOR_SHOWER = 20;
+    LaunchWith(METEOR_SHOWER);
+    auto& skills = model::GameTables::Instance().Of<SkillData>();
+    std::erase(skills.list, SkillData::Get(METEOR_SHOWER));
+    skills.map.erase(METEOR_SHOWER);
+
+    Play(R"(tap OnClickMenu(2)
+tap OnClickBtn(1)
+expect hidden skillIcon
+expect text slotTitle#1 Slot 1
+tap OnClickSlot(0)
+expect dialog none
+tap backBtn
+tap OnClickBattle
+until scene 2.GameScene
+wait 0.1
+expect hidden skillIcon
+tap OnClickSlot(0)
+wait 2
+expect record /_equipSkillList == [20])");
 }
 
 TEST_F(SkillFlows, AReusedEffectMovesToItsNewTargetAndPoisonFindsLatecomers) {
