@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -48,6 +49,12 @@ private:
 // A table with a malformed number, flag or list is logged and keeps its rows. Any other fault throws TableError: the
 // tables before the faulty one are replaced, the rest keep their rows, and the cache stays.
 Task<> LoadAllTables();
+
+// LoadAllTables in two steps, for a caller that chooses the moment at which the tables change: this reads the
+// document and builds the rows, and the function that it gives puts them all in place at once and empties the
+// reader's cache. A fault that would stop LoadAllTables throws here instead, and changes nothing. Null with no
+// document.
+Task<std::function<void()>> BuildAllTables();
 
 // The same from a plain document text, at once: for tools and tests.
 void LoadTablesFrom(std::string_view document);
