@@ -106,8 +106,6 @@ void LoadTablesFrom(std::string_view document) {
     load.Apply();
 }
 
-void CheckTableDocument(std::string_view document) { ReadAllTables(document); }
-
 AllContents ReadAllTables(std::string_view document) {
     const TableDocument sheets(document);
     AllContents contents;

@@ -59,10 +59,8 @@ Task<std::function<void()>> BuildAllTables();
 // The same from a plain document text, at once: for tools and tests.
 void LoadTablesFrom(std::string_view document);
 
-// Throws TableError unless every table would load from this plain text with no fault of either kind. It touches
-// nothing, so it may run on any thread.
-void CheckTableDocument(std::string_view document);
-// The same, giving the tables that loaded.
+// The tables of this plain text. Throws TableError unless every table loads from it with no fault of either kind. It
+// touches nothing, so it may run on any thread.
 AllContents ReadAllTables(std::string_view document);
 
 }  // namespace model
