@@ -19,6 +19,7 @@
 #include "shell/ads/stand_ins.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/etc_manager.h"
+#include "shell/notice_room.h"
 #include "shell/patch/firebase_manager.h"
 #include "shell/patch/patch_manager.h"
 #include "shell/scene_stack.h"
@@ -65,6 +66,7 @@ struct Game::Parts {
     SpManager spManager;
     DialogManager dialogManager;
     SceneStack sceneStack;
+    NoticeSpots noticeSpots;
 
     Scheduler scheduler;
     Engine engine;

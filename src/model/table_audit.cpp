@@ -394,11 +394,6 @@ private:
 
 void WalkTables(TableAuditor& auditor) { TableWalk(auditor).Run(); }
 
-void AuditTableDocument(std::string_view document, const AssetLookup& hasAsset) {
-    AllContents contents = ReadAllTables(document);
-    AuditTables(contents, hasAsset);
-}
-
 void AuditTables(AllContents& contents, const AssetLookup& hasAsset) {
     const StandIn tables(contents);
     FirstFault auditor(hasAsset);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "model/tables/game_tables.h"
 
@@ -32,11 +31,9 @@ void WalkTables(TableAuditor& auditor);
 
 using AssetLookup = std::function<bool(AssetKind kind, const std::string& key)>;
 
-// Throws TableError, naming the row, at the first thing about this plain document that the table rules refuse or
-// that WalkTables finds, with `hasAsset` answering its Needs. The tables in use are as they were afterwards.
-// Main thread only: the document's tables stand in for them during the walk.
-void AuditTableDocument(std::string_view document, const AssetLookup& hasAsset);
-// The same for tables that were read already, which are as they were afterwards.
+// Throws TableError, naming the row, at the first thing about these tables, as ReadAllTables gives them, that
+// WalkTables finds, with `hasAsset` answering its Needs. The tables, and those in use, are as they were afterwards.
+// Main thread only: these tables stand in for those in use during the walk.
 void AuditTables(AllContents& contents, const AssetLookup& hasAsset);
 
 }  // namespace model

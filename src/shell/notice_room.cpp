@@ -4,26 +4,23 @@
 #include "shell/save_notice.h"
 
 namespace shell {
-namespace {
 
-// In the order in which they were shown.
-std::vector<Ref<NoticeSpot>>& ShownSpots() {
-    static std::vector<Ref<NoticeSpot>> spots;
-    return spots;
+NoticeSpot* NoticeSpots::Last() {
+    std::erase_if(_shown, [](const Ref<NoticeSpot>& spot) { return !spot || !spot->IsRunning(); });
+    return _shown.empty() ? nullptr : _shown.back().Get();
 }
 
-}  // namespace
+void NoticeSpots::Add(NoticeSpot& spot) { _shown.emplace_back(&spot); }
 
-NoticeSpot* NoticeSpot::Current() {
-    std::erase_if(ShownSpots(), [](const Ref<NoticeSpot>& spot) { return !spot || !spot->IsRunning(); });
-    return ShownSpots().empty() ? nullptr : ShownSpots().back().Get();
+void NoticeSpots::Remove(const NoticeSpot& spot) {
+    std::erase_if(_shown, [&spot](const Ref<NoticeSpot>& shown) { return shown.Get() == &spot; });
 }
 
-void NoticeSpot::OnEnable() { ShownSpots().emplace_back(this); }
+NoticeSpot* NoticeSpot::Current() { return NoticeSpots::Instance().Last(); }
 
-void NoticeSpot::OnDisable() {
-    std::erase_if(ShownSpots(), [this](const Ref<NoticeSpot>& spot) { return spot.Get() == this; });
-}
+void NoticeSpot::OnEnable() { NoticeSpots::Instance().Add(*this); }
+
+void NoticeSpot::OnDisable() { NoticeSpots::Instance().Remove(*this); }
 
 void NoticeRoom::Bind(Binder& binder) { BIND(top, bottom); }
 

@@ -1,10 +1,28 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/geometry.h"
+#include "platform/core/singleton.h"
 #include "platform/scene/component.h"
 #include "shell/prelude.h"
 
 namespace shell {
+
+class NoticeSpot;
+
+// The NoticeSpots that are shown, in the order in which they were shown. Owned by the app, which must keep it until
+// its scenes are gone.
+class NoticeSpots : public Singleton<NoticeSpots> {
+public:
+    // The one shown last that still runs; null when none does.
+    NoticeSpot* Last();
+    void Add(NoticeSpot& spot);
+    void Remove(const NoticeSpot& spot);
+
+private:
+    std::vector<Ref<NoticeSpot>> _shown;
+};
 
 // Where a scene puts the save notice: over the middle of this node, which is as large as the notice. The spot that was
 // shown last is taken; with none shown, the notice keeps its own place, just below the top bar.

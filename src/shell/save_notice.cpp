@@ -76,10 +76,7 @@ Task<> SaveNotice::RetryLater() {
     _isRetrying = true;
     co_await UnscaledDelay(RETRY_WAIT);
     _isRetrying = false;
-    UserManager& users = UserManager::Instance();
-    if (users.GetSaveProblem() && users.HasUserData()) users.TrySave();
-    const auto* failure = PreferencesFailure();
-    if (failure && *failure) Preferences::Instance().Store();
+    UserManager::Instance().TryAgain();
 }
 
 }  // namespace shell

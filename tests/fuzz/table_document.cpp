@@ -3,7 +3,7 @@
 
 void Fuzz(const std::string& input) {
     try {
-        model::CheckTableDocument(input);
+        model::ReadAllTables(input);
     } catch (const model::TableError&) {
         return;
     }

@@ -43,7 +43,7 @@ TEST_F(TablesTest, ReadsEachKindOfCellByColumnOrder) {
     sheets["UnitData"] = Json::parse(
         R"({"a:int": ["0"], "b:Enum<ATTACK_TYPE>": ["GUN"], "c:float": ["1,250.5"], "d:Float": ["-2.5e-1"]})");
     sheets["CardData"] = Json::parse(R"({"index:int": []})");
-    CheckTableDocument(Document());
+    ReadAllTables(Document());
     EXPECT_FALSE(StoreData::isLoaded());
     LoadTablesFrom(Document());
 
@@ -69,7 +69,7 @@ TEST_F(TablesTest, AMalformedValueCostsOnlyItsOwnTable) {
         SCOPED_TRACE(content);
         const Json good = sheets;
         PrepareReload("TimeLineData", content);
-        EXPECT_THAT(ErrorOf([&] { CheckTableDocument(Document()); }), HasSubstr("TimeLineData"));
+        EXPECT_THAT(ErrorOf([&] { ReadAllTables(Document()); }), HasSubstr("TimeLineData"));
         LoadTablesFrom(Document());
         EXPECT_TRUE(AgeData::Find(2) && UnitData::Find(2));
         EXPECT_THAT(TimeLineDataMap(), ElementsAre(testing::Key(1)));
@@ -94,7 +94,7 @@ TEST_F(TablesTest, AnyOtherFaultEndsTheLoadAtItsTable) {
         SCOPED_TRACE(content);
         const Json good = sheets;
         PrepareReload(sheet, content);
-        EXPECT_THROW(CheckTableDocument(Document()), TableError);
+        EXPECT_THROW(ReadAllTables(Document()), TableError);
         EXPECT_THAT(ErrorOf([&] { LoadTablesFrom(Document()); }), HasSubstr(sheet));
         EXPECT_TRUE(AgeData::Find(2));
         EXPECT_TRUE(CardData::Find(1) && TimeLineData::Find(1) && UnitData::Find(1));

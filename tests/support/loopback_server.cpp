@@ -69,6 +69,16 @@ void LoopbackServer::ServeCutOff(const std::string& path, std::string body) {
     });
 }
 
+void LoopbackServer::ServeSlowly(const std::string& path, std::string body, int bytesPerSecond) {
+    const auto pause = std::chrono::microseconds(1'000'000 / bytesPerSecond);
+    _state->Set(path, [body, pause](httplib::Response& response) {
+        response.set_content_provider(body.size(), "text/plain", [body, pause](size_t offset, size_t, auto& sink) {
+            std::this_thread::sleep_for(pause);
+            return sink.is_writable() && sink.write(body.data() + offset, 1);
+        });
+    });
+}
+
 void LoopbackServer::Redirect(const std::string& path, std::string location) {
     _state->Set(path, [location](httplib::Response& response) { response.set_redirect(location); });
 }

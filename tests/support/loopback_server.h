@@ -19,6 +19,8 @@ public:
     void Serve(const std::string& path, std::string body);
     // Sends the whole body, having promised more, and hangs up.
     void ServeCutOff(const std::string& path, std::string body);
+    // Sends the body a byte at a time, this many bytes a second, as a poor line would.
+    void ServeSlowly(const std::string& path, std::string body, int bytesPerSecond);
     void Redirect(const std::string& path, std::string location);
     // Requests for the path get no answer until Release.
     void Hold(const std::string& path);

@@ -77,19 +77,18 @@ void Driver::ServePatches() {
     settings = _patches->Settings();
 }
 
-void Driver::PublishPatch(const std::string& document) {
+std::string Driver::AnnouncePatch(const std::string& document) {
     if (!_patches || !IsRunning())
         throw Failure("publishing a patch needs a running game that was launched after `patch`");
     // The game takes the first version that it hears of in a run for the one it has.
     if (!WaitUntil([&] { return _patches->Polls() > _pollsBeforeLaunch; }, 600s))
         throw Failure("the game never read the remote document");
-    const std::string version = _patches->Publish(document);
-    const auto isDone = [&] {
-        const shell::PatchManager& patches = shell::PatchManager::Instance();
-        const shell::PATCH_STATUS status = patches.PatchStatus();
-        return _patches->Fetches(version) > 0 && status != shell::PATCH_STATUS::VERSION_CHECK_START &&
-               status != shell::PATCH_STATUS::PATCH_DOWNLOAD_START && patches.IsTableLoadDone();
-    };
+    return _patches->Publish(document);
+}
+
+void Driver::PublishPatch(const std::string& document) {
+    const std::string version = AnnouncePatch(document);
+    const auto isDone = [&] { return _patches->Fetches(version) > 0 && shell::PatchManager::Instance().IsSettled(); };
     if (!WaitUntil(isDone, 600s)) throw Failure("the game did not take table version " + version + " in");
 }
 

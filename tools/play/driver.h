@@ -60,6 +60,10 @@ public:
     // Publishes this plain table document as the next version, and plays until the running game has taken it in or
     // refused it.
     void PublishPatch(const std::string& document);
+    // Publishes it once the running game listens, and gives its version at once.
+    std::string AnnouncePatch(const std::string& document);
+    // How often a game has fetched the table document of a version that was published.
+    int PatchFetches(const std::string& version) const { return _patches ? _patches->Fetches(version) : 0; }
     // How the data folder answers writes: a system error such as ENOSPC, or 0 for as it is.
     void SetStorage(int errorCode);
 

@@ -29,6 +29,11 @@ StatMap TotalOf(const std::vector<MyItem>& items, StatsOf statsOf) {
     return total;
 }
 
+// Only if the last write failed: a setting is written the moment it changes.
+void StorePreferencesAgain() {
+    if (Preferences::HasInstance() && Preferences::Instance().GetStoreFailure()) Preferences::Instance().Store();
+}
+
 }  // namespace
 
 void UserManager::LoadSaveFile() {
@@ -63,7 +68,7 @@ void UserManager::Save() {
     }
     _saveProblem.reset();
     // The folder takes writes again, so a preference that could not be stored goes with the save.
-    if (Preferences::HasInstance() && Preferences::Instance().GetStoreFailure()) Preferences::Instance().Store();
+    StorePreferencesAgain();
 }
 
 bool UserManager::TrySave() {
@@ -74,6 +79,12 @@ bool UserManager::TrySave() {
         LogError("The progress was not saved: {}", MessageOf(std::current_exception()));
         return false;
     }
+}
+
+void UserManager::TryAgain() {
+    // A save that holds has stored them already.
+    if (_saveProblem && _userData && TrySave()) return;
+    StorePreferencesAgain();
 }
 
 UserData& UserManager::GetUserData() { return const_cast<UserData&>(std::as_const(*this).GetUserData()); }

@@ -25,6 +25,9 @@ public:
     // Save for the game's save points, which play on whatever happens: a failure of any kind is logged and kept for
     // GetSaveProblem, not thrown. Whether the record reached the disk.
     bool TrySave();
+    // Tries again, as TrySave does, what failed to reach the disk: the record, if its last save failed and there is
+    // one, and the Preferences, if their last write failed. For the save notice, after its wait.
+    void TryAgain();
     // Why the last save failed; empty before the first and once one has succeeded.
     std::optional<SAVE_PROBLEM> GetSaveProblem() const { return _saveProblem; }
 

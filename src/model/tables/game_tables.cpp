@@ -1,6 +1,7 @@
 #include "model/tables/game_tables.h"
 
 #include <boost/mp11/list.hpp>
+#include <memory>
 
 #include "model/tables/row_builder.h"
 #include "model/tables/table_file_reader.h"
@@ -27,6 +28,10 @@ public:
     // Replaces the tables that were built, then throws what stopped the rest.
     void Apply() {
         for (const auto& replace : _replacements) replace();
+        ThrowFault();
+    }
+
+    void ThrowFault() const {
         if (_error) std::rethrow_exception(_error);
     }
 
@@ -52,15 +57,21 @@ private:
 
 using EveryTable = AllTables<boost::mp11::mp_list>;
 
+// Null with no document.
 template <class Tables>
-Task<> LoadTables() {
+Task<std::shared_ptr<TableLoad>> BuildTables() {
     const TableFileReader::Text stored = co_await TableFileReader::Instance().ReadData(TABLE_DOCUMENT);
-    if (!stored) co_return;
+    if (!stored) co_return nullptr;
     const std::string text = VersionManager::Decrypt(*stored);
 
-    TableLoad load;
-    co_await RunOnWorker([&] { load.Build(text, Tables()); });
-    load.Apply();
+    auto load = std::make_shared<TableLoad>();
+    co_await RunOnWorker([&] { load->Build(text, Tables()); });
+    co_return load;
+}
+
+template <class Tables>
+Task<> LoadTables() {
+    if (const auto load = co_await BuildTables<Tables>()) load->Apply();
 }
 
 template <class Row>
@@ -79,13 +90,21 @@ Task<> LoadAllTables() {
     TableFileReader::Instance().ClearCache();
 }
 
+Task<std::function<void()>> BuildAllTables() {
+    const std::shared_ptr<TableLoad> load = co_await BuildTables<EveryTable>();
+    if (!load) co_return nullptr;
+    load->ThrowFault();
+    co_return [load] {
+        load->Apply();
+        TableFileReader::Instance().ClearCache();
+    };
+}
+
 void LoadTablesFrom(std::string_view document) {
     TableLoad load;
     load.Build(document, EveryTable());
     load.Apply();
 }
-
-void CheckTableDocument(std::string_view document) { ReadAllTables(document); }
 
 AllContents ReadAllTables(std::string_view document) {
     const TableDocument sheets(document);

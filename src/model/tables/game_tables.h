@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -49,13 +50,17 @@ private:
 // tables before the faulty one are replaced, the rest keep their rows, and the cache stays.
 Task<> LoadAllTables();
 
+// LoadAllTables in two steps, for a caller that chooses the moment at which the tables change: this reads the
+// document and builds the rows, and the function that it gives puts them all in place at once and empties the
+// reader's cache. A fault that would stop LoadAllTables throws here instead, and changes nothing. Null with no
+// document.
+Task<std::function<void()>> BuildAllTables();
+
 // The same from a plain document text, at once: for tools and tests.
 void LoadTablesFrom(std::string_view document);
 
-// Throws TableError unless every table would load from this plain text with no fault of either kind. It touches
-// nothing, so it may run on any thread.
-void CheckTableDocument(std::string_view document);
-// The same, giving the tables that loaded.
+// The tables of this plain text. Throws TableError unless every table loads from it with no fault of either kind. It
+// touches nothing, so it may run on any thread.
 AllContents ReadAllTables(std::string_view document);
 
 }  // namespace model

@@ -57,7 +57,7 @@ private:
         ParseDocumentList(list);
         // The table document is the only one that the game reads, and so the only one that is checked and kept.
         const std::string file = std::string(TABLE_DOCUMENT) + ".json";
-        const std::string document = co_await Fetch(file, {});
+        const std::string document = co_await Fetch(file, DocumentTimeout());
         // Read once, away from the frames; only the check of what the game has runs on the main thread.
         AllContents tables;
         co_await RunOnWorker([&] { tables = ReadAllTables(document); });
@@ -75,6 +75,9 @@ private:
         if (!response.success) throw std::runtime_error(response.error);
         co_return std::move(response.body);
     }
+
+    // A document is far larger than the list: a line that gives up only when silent could hold a patch for good.
+    static Seconds DocumentTimeout() { return Seconds(Settings::Instance().patchDocumentSeconds); }
 
     std::string AddressOf(const std::string& file) const {
         const std::string& base = Settings::Instance().CDN_URL;

@@ -57,6 +57,7 @@ void Settings::Read(const fs::path& file) {
     take("MAX_SDK_KEY", MAX_SDK_KEY);
     take("MAX_SDK_UNIT_ID", MAX_SDK_UNIT_ID);
     take("CDN_URL", CDN_URL);
+    take("patchDocumentSeconds", patchDocumentSeconds);
     take("base64", base64);
     take("DataPath", DataPath);
     take("remoteDocumentUrl", remoteDocumentUrl);
@@ -78,6 +79,7 @@ void Settings::Check(const fs::path& file) const {
     require(IsEmptyOrWebAddress(remoteDocumentUrl), "\"remoteDocumentUrl\" must be an http or https address");
     require(IsEmptyOrWebAddress(termsUrl), "\"termsUrl\" must be an http or https address");
     require(remotePollSeconds > 0, "\"remotePollSeconds\" must be above 0");
+    require(patchDocumentSeconds > 0, "\"patchDocumentSeconds\" must be above 0");
 }
 
 }  // namespace platform

@@ -23,6 +23,8 @@ public:
 
     // The base address of the server that holds table patches.
     std::string CDN_URL;
+    // How long the download of a patch's table document may take, on a slow line, before it counts as failed.
+    double patchDocumentSeconds = 300.0;
     // Whether table documents are Base64 text.
     bool base64 = false;
     // The folder of the built-in table documents, within the assets.

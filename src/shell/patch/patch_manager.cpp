@@ -44,17 +44,13 @@ Task<bool> PatchManager::FallBackToBuiltIn(const std::string& reason) {
     co_return true;
 }
 
-Task<std::optional<TableLoadFailure>> PatchManager::TryLoadTables() {
+Task<std::optional<TableLoadFailure>> PatchManager::TryReadTables(std::function<void()>& put) {
     TableLoadFailure failure{TableFileReader::PathOf(TABLE_DOCUMENT), "the file is missing"};
     try {
+        const bool isPatch = VersionManager::IsPatchInUse();
         // The loader passes over a missing document and a malformed cell, either of which would leave a table empty.
-        if (const auto stored = co_await TableFileReader::Instance().ReadData(TABLE_DOCUMENT)) {
-            const bool isPatch = VersionManager::IsPatchInUse();
-            if (isPatch) {
-                co_await LoadPatchTables(VersionManager::Decrypt(*stored));
-            } else {
-                co_await LoadAllTables();
-            }
+        put = isPatch ? co_await ReadPatchTables() : co_await BuildAllTables();
+        if (put) {
             _hasLoadedPatch = isPatch;
             co_return std::nullopt;
         }
@@ -67,13 +63,18 @@ Task<std::optional<TableLoadFailure>> PatchManager::TryLoadTables() {
 }
 
 // A downloaded document must load whole, and is read once, on a worker.
-Task<> PatchManager::LoadPatchTables(std::string document) {
-    AllContents tables;
-    co_await RunOnWorker([&] { tables = ReadAllTables(document); });
+Task<std::function<void()>> PatchManager::ReadPatchTables() {
+    const TableFileReader::Text stored = co_await TableFileReader::Instance().ReadData(TABLE_DOCUMENT);
+    if (!stored) co_return nullptr;
+    const std::string document = VersionManager::Decrypt(*stored);
+    auto tables = std::make_shared<AllContents>();
+    co_await RunOnWorker([&] { *tables = ReadAllTables(document); });
     // A game of another version may not have what a patch that it stored needs.
-    if (_check) _check(tables);
-    GameTables::Instance().Swap(tables);
-    TableFileReader::Instance().ClearCache();
+    if (_check) _check(*tables);
+    co_return [tables] {
+        GameTables::Instance().Swap(*tables);
+        TableFileReader::Instance().ClearCache();
+    };
 }
 
 void PatchManager::LogTablesInUse(const std::string& patchVersion) const {
@@ -81,21 +82,41 @@ void PatchManager::LogTablesInUse(const std::string& patchVersion) const {
     LogInfo("The tables in use are the built-in ones, version {}", VersionManager::DEFAULT_VERSION);
 }
 
-Task<bool> PatchManager::ReloadOrFallBack() {
+Task<bool> PatchManager::ReloadOrFallBack(std::optional<std::string> downloaded) {
     _isTableLoadDone = false;
     _loadFailure.reset();
+    // A request that comes meanwhile waits for this load, the wait for the battle's end included.
     _isLoading = true;
 
-    std::optional<TableLoadFailure> failure = co_await TryLoadTables();
+    std::function<void()> put;
+    std::optional<TableLoadFailure> failure = co_await TryReadTables(put);
     const bool hasLoaded = !failure;
     if (failure) {
         const bool wasPatch = VersionManager::IsPatchInUse();
         RecordPatch(false, VersionManager::DEFAULT_VERSION);
-        if (wasPatch) failure = co_await TryLoadTables();
+        if (wasPatch) failure = co_await TryReadTables(put);
+    } else if (downloaded && *downloaded != VersionManager::LocalPatchVersion()) {
+        // At once, beside what the disk now holds, so that a game closed or killed in a battle starts with it.
+        RecordPatch(true, *downloaded);
     }
+    if (!failure) co_await PutOutOfBattle(std::move(put));
     _isLoading = false;
     _loadFailure = std::move(failure);
     co_return hasLoaded;
+}
+
+// Checked at the moment of the swap, with nothing to wait for in between, so that no battle begins in the meantime.
+Task<> PatchManager::PutOutOfBattle(std::function<void()> put) {
+    _isAwaitingBattleEnd = !IsOutOfBattle();
+    co_await Until(IsOutOfBattle);
+    _isAwaitingBattleEnd = false;
+    put();
+}
+
+bool PatchManager::IsSettled() const {
+    const bool isUnderWay =
+        _status == PATCH_STATUS::VERSION_CHECK_START || _status == PATCH_STATUS::PATCH_DOWNLOAD_START;
+    return !isUnderWay && (_isTableLoadDone || _isAwaitingBattleEnd);
 }
 
 void PatchManager::FinishLoad() {
@@ -137,18 +158,7 @@ void PatchManager::OnVersion(VersionCheckResult result) {
     _patchResult = std::move(result);
     _tryCount = 0;
     _status = PATCH_STATUS::VERSION_CHECK_SUCCESS;
-    _patchResult.status == Status::Patch ? StartPatchDownload() : ReloadOutOfBattle();
-}
-
-Task<> PatchManager::AwaitOutOfBattle() {
-    // A request that comes meanwhile waits for this load, as it would for the load itself.
-    _isLoading = true;
-    co_await Until(IsOutOfBattle);
-}
-
-Task<> PatchManager::ReloadOutOfBattle() {
-    co_await AwaitOutOfBattle();
-    co_await LoadTable();
+    _patchResult.status == Status::Patch ? StartPatchDownload() : LoadTable();
 }
 
 Task<> PatchManager::StartPatchDownload() {
@@ -161,10 +171,7 @@ Task<> PatchManager::OnDownloaded(DownloadResult result) {
     if (!result.success) co_return OnDownloadFailed(result);
 
     _status = PATCH_STATUS::PATCH_DOWNLOAD_SUCCESS;
-    co_await AwaitOutOfBattle();
-    const bool hasLoaded = co_await ReloadOrFallBack();
-    // Before any waiting request, which must compare its version with what is now on the disk.
-    if (hasLoaded && result.version != VersionManager::LocalPatchVersion()) RecordPatch(true, result.version);
+    co_await ReloadOrFallBack(result.version);
     FinishLoad();
     if (!_loadFailure) LogTablesInUse(result.version);
 }
@@ -174,6 +181,8 @@ void PatchManager::OnDownloadFailed(const DownloadResult& result) {
     LogError("다운로드 실패(예외처리 필요)");
     LogError("실패 메세지 : {}", result.message);
     LogError("응답코드 : {}", result.responseCode);
+    // A version announced during the attempt goes first: the remote document may no longer name this one.
+    if (std::exchange(_isNeedPatchAgain, false)) return StartPatch();
     if (_tryCount >= MAX_RETRIES) return;
     // Counted first, since an attempt may fail before it returns.
     ++_tryCount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,19 +46,22 @@ public:
     // Set when not even the built-in document loaded.
     const std::optional<TableLoadFailure>& LoadFailure() const { return _loadFailure; }
     PATCH_STATUS PatchStatus() const { return _status; }
+    // Nothing is under way but, at most, the swap of tables that were read, which waits for the battle's end.
+    bool IsSettled() const;
 
 private:
-    // Gives false if it had to fall back.
-    Task<bool> ReloadOrFallBack();
-    Task<std::optional<TableLoadFailure>> TryLoadTables();
-    Task<> LoadPatchTables(std::string document);
+    // Reads the tables that the preferences name, and puts them in play once the player is out of any battle. After
+    // the download of a version, records it as soon as its tables have been read. Gives false if it had to fall back.
+    Task<bool> ReloadOrFallBack(std::optional<std::string> downloaded = std::nullopt);
+    // Gives, in `put`, what puts the tables that it read in play.
+    Task<std::optional<TableLoadFailure>> TryReadTables(std::function<void()>& put);
+    Task<std::function<void()>> ReadPatchTables();
+    Task<> PutOutOfBattle(std::function<void()> put);
     void FinishLoad();
     // The version whose tables were loaded last.
     void LogTablesInUse(const std::string& patchVersion) const;
 
     void OnVersion(VersionCheckResult result);
-    Task<> AwaitOutOfBattle();
-    Task<> ReloadOutOfBattle();
     Task<> StartPatchDownload();
     Task<> OnDownloaded(DownloadResult result);
     void OnDownloadFailed(const DownloadResult& result);
@@ -69,6 +73,7 @@ private:
     bool _isTableLoadDone = false;
     bool _isNeedPatchAgain = false;
     bool _isLoading = false;
+    bool _isAwaitingBattleEnd = false;
     // Whether the last load read the downloaded patch.
     bool _hasLoadedPatch = false;
     std::optional<TableLoadFailure> _loadFailure;

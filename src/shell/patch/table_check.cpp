@@ -54,8 +54,6 @@ bool HasGameAsset(AssetKind kind, const std::string& key) {
     return false;
 }
 
-void CheckPlayable(std::string_view document) { AuditTableDocument(document, HasGameAsset); }
-
 void CheckPlayableTables(AllContents& tables) { AuditTables(tables, HasGameAsset); }
 
 }  // namespace shell

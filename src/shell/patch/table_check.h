@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "model/table_audit.h"
 #include "shell/prelude.h"
@@ -14,10 +13,8 @@ inline constexpr const char* SKILL_COMPONENTS = "skill";
 // Whether the running game has this sprite, template, text, sound or wave list, or has room for it.
 bool HasGameAsset(AssetKind kind, const std::string& key);
 
-// Throws TableError, naming the row, at the first thing in this plain table document that the game could not start or
-// play with, its assets included. Main thread only.
-void CheckPlayable(std::string_view document);
-// The same for the tables read from one, which are as they were afterwards.
+// Throws TableError, naming the row, at the first thing in these tables, read by ReadAllTables, that the game could not
+// start or play with, its assets included. The tables are as they were afterwards. Main thread only.
 void CheckPlayableTables(AllContents& tables);
 
 }  // namespace shell

@@ -89,13 +89,15 @@ TEST_F(SaveNoticeTest, APreferenceThatCannotBeStoredIsToldAndTriedAgain) {
     EXPECT_THAT(ReadFile(driver.DataFolder() / "preferences.json"), testing::HasSubstr(R"("bgm": 0)"));
 }
 
-// The next save point clears the notice at once, without waiting for the try.
+// The next save point clears the notice at once, without waiting for the try, and takes a failed preference along.
 TEST_F(SaveNoticeTest, TheNextSavePointThatHoldsTakesTheNoticeAway) {
     UserManager::Instance().TrySave();
+    Preferences::Instance().SetInt("bgm", 0);
     Play("wait 0.1\nexpect shown savePanel");
     driver.SetStorage(0);
     UserManager::Instance().TrySave();
     Play("wait 0.1\nexpect hidden savePanel");
+    EXPECT_THAT(ReadFile(driver.DataFolder() / "preferences.json"), testing::HasSubstr(R"("bgm": 0)"));
 }
 
 // Where the notice sits on each screen, and what it hides.

@@ -80,8 +80,12 @@ protected:
 TEST_F(TableCheck, EachHostileCellIsRefusedByItsRow) {
     for (const HostileCell& cell : CASES) {
         SCOPED_TRACE(fmt::format("{} {} {} = {}", cell.sheet, cell.row, cell.field, cell.value));
-        EXPECT_THAT([&] { CheckPlayable(play::BuiltInTablesWith(cell.sheet, cell.row, cell.field, cell.value)); },
-                    testing::ThrowsMessage<model::TableError>(testing::HasSubstr(cell.refusal)));
+        const auto check = [&] {
+            model::AllContents tables =
+                model::ReadAllTables(play::BuiltInTablesWith(cell.sheet, cell.row, cell.field, cell.value));
+            CheckPlayableTables(tables);
+        };
+        EXPECT_THAT(check, testing::ThrowsMessage<model::TableError>(testing::HasSubstr(cell.refusal)));
     }
 }
 

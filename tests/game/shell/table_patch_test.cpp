@@ -5,6 +5,8 @@
 #include "model/tables/version_manager.h"
 #include "platform/storage/files.h"
 #include "play/patch_site.h"
+#include "shell/etc_manager.h"
+#include "shell/patch/patch_manager.h"
 
 namespace {
 
@@ -33,6 +35,22 @@ protected:
     }
 
     std::filesystem::path StoredTables() const { return driver.DataFolder() / "tablepatch" / "data" / "GameData.json"; }
+
+    static std::string BaseKeyPatch(const std::string& baseKey) {
+        return play::BuiltInTablesWith("AgeData", 1, "base_key", baseKey);
+    }
+
+    // Ends at home with the first patch in play.
+    void LaunchPatched() {
+        LaunchServed();
+        driver.PublishPatch(BaseKeyPatch("base_2"));
+        // The first patch is read from the next start on; a later one replaces it at once.
+        Play("kill\nlaunch\nuntil scene 1.MainScene\nwait 1");
+        ASSERT_EQ(AgeData::Get(1)->base_key, "base_2");
+    }
+
+    static constexpr const char* ENTER_BATTLE = "tap OnClickBattle\nuntil scene 2.GameScene\nwait 2";
+    static constexpr const char* LEAVE_BATTLE = "back\ntap OnClickOkay\nuntil scene 1.MainScene\nwait 1";
 };
 
 TEST_F(TablePatch, WhatAStartOrABattleCouldNotUseIsRefusedWholeAndTheLogSaysWhy) {
@@ -72,7 +90,7 @@ TEST_F(TablePatch, WhatAStartOrABattleCouldNotUseIsRefusedWholeAndTheLogSaysWhy)
 
 TEST_F(TablePatch, AStoredPatchThatNoLongerPlaysIsSwitchedOffAtTheNextStart) {
     LaunchServed();
-    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_2"));
+    driver.PublishPatch(BaseKeyPatch("base_2"));
     ASSERT_TRUE(VersionManager::IsPatchInUse());
     // As a game of another version might have stored it.
     WriteFileAtomically(StoredTables(),
@@ -91,7 +109,7 @@ TEST_F(TablePatch, AStoredPatchThatNoLongerPlaysIsSwitchedOffAtTheNextStart) {
 
 TEST_F(TablePatch, ARecordThatFailsToLoadWithAPatchIsTriedOnTheBuiltInTables) {
     LaunchServed();
-    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_2"));
+    driver.PublishPatch(BaseKeyPatch("base_2"));
     Play("kill");
     const std::filesystem::path save = driver.DataFolder() / "save.dat";
     WriteFileAtomically(save, ReadFile(save).substr(0, 100));
@@ -101,17 +119,70 @@ TEST_F(TablePatch, ARecordThatFailsToLoadWithAPatchIsTriedOnTheBuiltInTables) {
     EXPECT_THAT(play::TextOf(*play::FindShown("failureText")).value(), HasSubstr(save.string()));
 }
 
+// A game that ends in the battle, by the window's close or a kill, starts again with what the disk holds, by its name.
+TEST_F(TablePatch, APatchThatArrivesInABattleIsRecordedAtOnce) {
+    LaunchServed();
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"1", "base_2", "close\ntap OnClickOkay"},
+        {"2", "base_3", "kill"},
+    };
+    for (const auto& [version, baseKey, end] : cases) {
+        SCOPED_TRACE(end);
+        const std::string before = AgeData::Get(1)->base_key;
+        Play(ENTER_BATTLE);
+        driver.PublishPatch(BaseKeyPatch(baseKey));
+        EXPECT_TRUE(VersionManager::IsPatchInUse());
+        EXPECT_EQ(VersionManager::LocalPatchVersion(), version);
+        EXPECT_EQ(AgeData::Get(1)->base_key, before);
+
+        Play(end + "\nlaunch\nuntil scene 1.MainScene\nwait 1");
+        EXPECT_EQ(AgeData::Get(1)->base_key, baseKey);
+        EXPECT_EQ(VersionManager::LocalPatchVersion(), version);
+        EXPECT_EQ(driver.PatchFetches(version), 1);
+    }
+}
+
+// Tables read before a battle began, in the frames that reading takes, wait for its end as well.
+TEST_F(TablePatch, TheSwapLooksForABattleAtTheMomentItHappens) {
+    LaunchPatched();
+    driver.AnnouncePatch(BaseKeyPatch("base_3"));
+    ASSERT_TRUE(driver.WaitUntil(
+        [] { return PatchManager::Instance().PatchStatus() == PATCH_STATUS::PATCH_DOWNLOAD_SUCCESS; }, 60s));
+    EtcManager::Instance().MoveGameScene(DUNGEON_TYPE::DEFAULT);
+    Play("until scene 2.GameScene\nwait 2");
+    EXPECT_EQ(VersionManager::LocalPatchVersion(), "2");
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+
+    Play(LEAVE_BATTLE);
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_3");
+}
+
+// The version that is stored already is read again, which for a first patch brings its tables into play.
+TEST_F(TablePatch, TheStoredVersionAnsweredInABattleIsReadAfterIt) {
+    LaunchServed();
+    driver.PublishPatch(BaseKeyPatch("base_2"));
+    ASSERT_EQ(AgeData::Get(1)->base_key, "base_1");
+    Play(ENTER_BATTLE);
+
+    PatchManager::Instance().StartPatch();
+    ASSERT_EQ(PatchManager::Instance().PatchStatus(), PATCH_STATUS::VERSION_CHECK_SUCCESS);
+    Play("wait 2");
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_1");
+
+    Play(LEAVE_BATTLE);
+    EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+}
+
 // The candy dungeon's sweets are looked up in the tables as the battle goes; new tables must not pull them away.
 TEST_F(TablePatch, TablesThatArriveInABattleTakeEffectOnceThePlayerIsOutOfIt) {
     driver.ServePatches();
     LaunchHome(R"("_timeLine": 3, "_normalCatLevel": 20, "_eliteCatLevel": 20)");
-    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_2"));
-    // The first patch is read from the next start on; a later one replaces it at once.
+    driver.PublishPatch(BaseKeyPatch("base_2"));
     Play("kill\nlaunch\nuntil scene 1.MainScene\nwait 1");
     ASSERT_EQ(AgeData::Get(1)->base_key, "base_2");
 
     Play("tap OnClickMenu(0)\ntap OnClickDungeonEnterance(0)\ntap OnClickEnter\nuntil scene 2.GameScene\nwait 2");
-    driver.PublishPatch(play::BuiltInTablesWith("AgeData", 1, "base_key", "base_3"));
+    driver.PublishPatch(BaseKeyPatch("base_3"));
     EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
     Play("tap OnClickHero\nautoplay battle\nexpect scene 2.GameScene");
     EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");

@@ -28,6 +28,7 @@ TEST_F(SettingsTest, ABadFileIsOneLineThatQuotesNoValue) {
         {R"({"ES3_ENCRYPT_KEY": "secret"})", R"("ES3_ENCRYPT_KEY" needs at least 16 characters)"},
         {R"({"CDN_URL": "file:///etc"})", R"("CDN_URL" must be an http or https address)"},
         {R"({"remotePollSeconds": 0})", R"("remotePollSeconds" must be above 0)"},
+        {R"({"patchDocumentSeconds": -1})", R"("patchDocumentSeconds" must be above 0)"},
     };
     for (const auto& [text, problem] : cases) {
         WriteFileAtomically(file, text);

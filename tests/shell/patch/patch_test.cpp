@@ -238,6 +238,29 @@ TEST_F(PatchTest, TheGameCanEndDuringASlowDownload) {
     EXPECT_EQ(VersionManager::LocalPatchVersion(), "1");
 }
 
+// A line too slow to bring the document in its time fails the attempt, and what the remote names meanwhile goes next.
+TEST_F(PatchTest, ASlowDocumentEndsInItsTimeAndANewerVersionGoesNext) {
+    StartPatched();
+    settings.patchDocumentSeconds = 0.2;
+    for (const std::string version : {"3", "4"}) {
+        server.Serve("/" + version + "/meta.bin", Base64Utils::Encode("GameData"));
+        server.Serve("/" + version + "/GameData.json", Document(version));
+    }
+    for (const std::string version : {"2", "4"})
+        server.ServeSlowly("/" + version + "/GameData.json", Document(version), 2);
+
+    Announce("2");
+    ASSERT_TRUE(StepUntil([&] { return server.RequestsFor("/2/GameData.json") == 1; }));
+    PatchTo("3");
+    EXPECT_EQ(server.RequestsFor("/2/GameData.json"), 1) << "a version that the remote no longer names";
+    EXPECT_EQ(CardInUse(), 3);
+
+    PatchTo("4");
+    EXPECT_EQ(State(), PATCH_STATUS::PATCH_DOWNLOAD_FAIL);
+    EXPECT_EQ(server.RequestsFor("/4/GameData.json"), 4);
+    EXPECT_EQ(CardInUse(), 3);
+}
+
 TEST_F(PatchTest, GoingBackToTheStoredVersionDownloadsNothing) {
     StartPatched();
     PatchTo("absent");
