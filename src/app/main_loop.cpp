@@ -68,6 +68,8 @@ void RunInWindow(Game& game) {
         if (isSignalled) return game.Terminate();
 
         if (game.IsInBackground()) {
+            // There it only keeps the data folder.
+            game.Step(0);
             std::this_thread::sleep_for(BACKGROUND_POLL);
             continue;
         }
