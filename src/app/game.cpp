@@ -89,20 +89,31 @@ Game::Game(const GameSetup& setup) : _parts(std::make_unique<Parts>(setup)) {
 Game::~Game() = default;
 
 void Game::Step(float unscaledDeltaTime) {
-    if (_isInBackground) return;
     KeepDataFolder();
+    if (_isInBackground) return;
     _parts->engine.Step(unscaledDeltaTime);
 }
 
-// Made anew at once if it is deleted, and not only at the next save, so that a second copy can't start on it meanwhile.
+// Made anew at once if it is deleted, and not only at the next save, so that a second copy can't start on it meanwhile:
+// in the background too, where a player may well clear the game's data.
 void Game::KeepDataFolder() {
+    DataFolder& folder = _parts->dataFolder;
     try {
-        _parts->dataFolder.Reclaim();
+        folder.Reclaim();
         _hasLostDataFolder = false;
     } catch (const FileError& error) {
         // The saves will tell the player; this is for the log, once.
         if (!std::exchange(_hasLostDataFolder, true)) LogError("The data folder is lost: {}", error.what());
     }
+    if (std::exchange(_foldersMade, folder.TimesMadeAnew()) != folder.TimesMadeAnew()) WriteDataFolderAgain();
+}
+
+// What the folder held goes back into it, and not at the next change, which may never come: the sound switched off,
+// the table patch in use. The logs begin again with their next line.
+void Game::WriteDataFolderAgain() {
+    LogInfo("The data folder was deleted, and is made anew");
+    _parts->preferences.Store();
+    if (_parts->userManager.HasUserData()) _parts->userManager.TrySave();
 }
 
 void Game::Draw(Painter& painter) { _parts->engine.Draw(painter); }

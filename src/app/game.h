@@ -32,7 +32,7 @@ public:
     explicit Game(const GameSetup& setup);
     ~Game();
 
-    // Does nothing while the game is in the background.
+    // While the game is in the background, it only keeps the data folder.
     void Step(float unscaledDeltaTime);
     void Draw(platform::Painter& painter);
 
@@ -46,11 +46,13 @@ public:
 
 private:
     void KeepDataFolder();
+    void WriteDataFolderAgain();
 
     struct Parts;
     std::unique_ptr<Parts> _parts;
     bool _isInBackground = false;
     bool _hasLostDataFolder = false;
+    int _foldersMade = 0;
 };
 
 }  // namespace app

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <thread>
 
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/display_loss.h"
 #include "platform/render/window.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/input.h"
@@ -24,24 +24,11 @@ constexpr Seconds LONGEST_FRAME = 100ms;
 
 volatile std::sig_atomic_t isSignalled = 0;
 
-// Set while a window shows it. When the display goes away, the window library ends the process from inside one of its
-// calls, by exit(), so that is where what can be saved is saved.
-Game* shownGame = nullptr;
-
-void SaveOnExit() {
-    if (Game* game = std::exchange(shownGame, nullptr)) game->Terminate();
+// Called from inside the window library, where it found the display gone; the process ends when it returns.
+void EndForLostDisplay(Game& game) {
+    LogInfo("The display has gone away: the game saves and ends");
+    game.Terminate();
 }
-
-class Showing {
-public:
-    explicit Showing(Game& game) {
-        [[maybe_unused]] static const int registered = std::atexit(SaveOnExit);
-        shownGame = &game;
-    }
-    Showing(const Showing&) = delete;
-    Showing& operator=(const Showing&) = delete;
-    ~Showing() { shownGame = nullptr; }
-};
 
 void Feed(const WindowEvent& event, Game& game) {
     Input& input = Input::Instance();
@@ -71,7 +58,7 @@ void RunInWindow(Game& game) {
     // SIGHUP: the terminal that started the game has closed.
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { isSignalled = 1; });
     Window window({.title = "Pawline", .width = 540, .height = 960, .iconSprite = "app_icon"});
-    const Showing showing(game);
+    const DisplayLossWatch watch([&game] { EndForLostDisplay(game); });
 
     std::string sceneOnScreen;
     for (SteadyClock::time_point last = SteadyClock::now(), due = last; !game.HasEnded();) {
@@ -81,6 +68,8 @@ void RunInWindow(Game& game) {
         if (isSignalled) return game.Terminate();
 
         if (game.IsInBackground()) {
+            // There it only keeps the data folder.
+            game.Step(0);
             std::this_thread::sleep_for(BACKGROUND_POLL);
             continue;
         }

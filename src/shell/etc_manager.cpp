@@ -84,7 +84,7 @@ void EtcManager::AskToQuit() {
 }
 
 void EtcManager::OnClickQuit() {
-    if (SaveIfLoaded()) return Quit();
+    if (SaveToQuit()) return Quit();
     const SAVE_PROBLEM problem = UserManager::Instance().GetSaveProblem().value_or(SAVE_PROBLEM::OTHER);
     _quitDialog = ShowAlertDialog(
         Localize("Common/quit_unsaved", {{"reason", SaveProblemText(problem)}}), false, [this] { Quit(); },
@@ -93,8 +93,13 @@ void EtcManager::OnClickQuit() {
 }
 
 void EtcManager::QuitNow() {
-    SaveIfLoaded();
+    SaveToQuit();
     Quit();
+}
+
+bool EtcManager::SaveToQuit() {
+    if (_onQuit) RunGuarded(_onQuit);
+    return SaveIfLoaded();
 }
 
 void EtcManager::Quit() {

@@ -23,9 +23,11 @@ public:
     // waits or its dialog is open, another call starts nothing; a waiting check takes the newer callback.
     Task<> CheckOfflineReward(Callback rewardCallback);
 
-    // Whoever sets one of these clears it before going away.
+    // Whoever sets one of these clears it before going away. The quit's action runs before its save, on every way
+    // out, so that the save holds what the scene owes the player; it may run more than once.
     void SetOnResumeAction(Callback action) { _onResumeAction = std::move(action); }
     void SetOnBattleBackKey(Callback action) { _onBattleBackKey = std::move(action); }
+    void SetOnQuit(Callback action) { _onQuit = std::move(action); }
 
     // Whether the game may quit now; if not, it asks the player.
     bool ApplicationQuit();
@@ -45,6 +47,7 @@ protected:
 
 private:
     void AskToQuit();
+    bool SaveToQuit();
     void Quit();
     void OnBackKey();
     Task<> WaitBackKey();
@@ -61,6 +64,7 @@ private:
     bool _isWaitBackKeyDelay = false;
     Callback _onResumeAction;
     Callback _onBattleBackKey;
+    Callback _onQuit;
     Ref<AlertDialog> _quitDialog;
     Ref<OfflineRewardDialog> _offlineDialog;
     // Set while a check waits for an ad.

@@ -11,12 +11,24 @@ struct Options {
     std::vector<std::filesystem::path> scripts;
     std::pair<int, int> window{540, 960};
     std::filesystem::path keptData;
+    std::filesystem::path startData;
 };
+
+// All but the lock, which belongs to whoever holds the folder.
+void CopyDataFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.path().filename() == "lock") continue;
+        std::filesystem::copy(
+            entry.path(), to / entry.path().filename(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+}
 
 bool Play(const std::filesystem::path& script, const Options& options) {
     Driver driver;
     driver.windowSize = Vec2(options.window.first, options.window.second);
     try {
+        if (!options.startData.empty()) CopyDataFolder(options.startData, driver.DataFolder());
         RunScript(driver, ReadFile(script), script);
         if (!options.keptData.empty()) {
             std::filesystem::copy(
@@ -45,6 +57,7 @@ int main(int argc, char** argv) try {
     parser.add_option("scripts", options.scripts, "The scripts")->required();
     parser.add_option("--window", options.window, "The window's width and height in pixels");
     parser.add_option("--keep-data", options.keptData, "Copy the data folder, as a script that held leaves it, here");
+    parser.add_option("--data", options.startData, "Begin each script on a copy of this data folder");
     CLI11_PARSE(parser, argc, argv);
 
     bool isAllWell = true;

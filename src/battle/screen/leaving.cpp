@@ -111,14 +111,29 @@ void UIManager::Exit(float rewardRatio) {
     SceneStack::Instance().Clear();
     if (IsNormalBattle()) {
         if (HasEarnedCoins()) users.IsShowCoinParticleMain = true;
-        const float ratio = Limits::Bounded(rewardRatio, 1, Limits::MOST_REWARD_RATIO);
-        User().EarnCoin(GameManager::Instance().GetEarnedCoin() * ratio, "the battle's coins");
+        Pay(rewardRatio);
     } else {
         SceneStack::Instance().Push(MAIN_SCENE);
     }
     // Asked for first, so that a save that fails does not strand the player here.
     LoadScene(IsNormalBattle() ? MAIN_SCENE : DUNGEON_SCENE);
     users.TrySave();
+}
+
+// Once the battle has ended its coins are the player's, so a game that ends before Collect is pressed pays them as
+// Collect does. The quit may yet be called off (a save that failed, and a player who stays), and the panel then pays
+// only what it adds.
+void UIManager::SettleBeforeQuit() {
+    if (!IsNormalBattle() || GameManager::Instance().GetGameState() != GAME_STATE::END) return;
+    LeaveFirstBattle();
+    if (HasEarnedCoins()) Pay(1);
+}
+
+void UIManager::Pay(float rewardRatio) {
+    const float ratio = Limits::Bounded(rewardRatio, 1, Limits::MOST_REWARD_RATIO);
+    if (ratio <= _paidRatio) return;
+    User().EarnCoin(GameManager::Instance().GetEarnedCoin() * (ratio - std::exchange(_paidRatio, ratio)),
+                    "the battle's coins");
 }
 
 }  // namespace battle

@@ -40,10 +40,13 @@ void UIManager::Awake() {
     if (!IsInstance()) return GetNode().Destroy();
     _hpBarCanvasRect = _hpBarCanvas->GetNode();
     EtcManager::Instance().SetOnBattleBackKey([this] { OnClickPause(); });
+    EtcManager::Instance().SetOnQuit([this] { SettleBeforeQuit(); });
 }
 
 void UIManager::OnDestroy() {
-    if (IsInstance() && EtcManager::HasInstance()) EtcManager::Instance().SetOnBattleBackKey({});
+    if (!IsInstance() || !EtcManager::HasInstance()) return;
+    EtcManager::Instance().SetOnBattleBackKey({});
+    EtcManager::Instance().SetOnQuit({});
 }
 
 void UIManager::Start() {

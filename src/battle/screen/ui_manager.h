@@ -67,6 +67,8 @@ private:
     void Resume(float timeScale);
     void Quit();
     Task<> ShowBossDrop();
+    void SettleBeforeQuit();
+    void Pay(float rewardRatio);
 
     Ref<Node> coinFrameObj;
     Ref<Text> _earnedCoinText;
@@ -114,6 +116,8 @@ private:
     bool _isTutorialDone = false;
     bool _isAdWatching = false;
     bool _exit = false;
+    // Of the coins earned, how many times over the player has been paid them.
+    float _paidRatio = 0;
 };
 
 }  // namespace battle

@@ -190,9 +190,4 @@ void Window::SaveScreenshot(const std::filesystem::path& path, const Picture& pi
     }
 }
 
-bool ShowMessageBox(const std::string& title, const std::string& line) {
-    // It needs no running video, and opens a display of its own.
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr) == 0;
-}
-
 }  // namespace platform

@@ -37,10 +37,6 @@ struct WindowEvent {
     float wheel = 0;  // notches; positive is away from the player
 };
 
-// A box with one line and an OK button, which waits for the player. Gives false, having shown nothing, when there is
-// no display to show it on.
-bool ShowMessageBox(const std::string& title, const std::string& line);
-
 // The game's resizable window. The SpriteCatalog and the Fonts that it draws from must outlive it.
 class Window {
 public:

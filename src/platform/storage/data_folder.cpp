@@ -69,6 +69,7 @@ void DataFolder::Reclaim() {
     const int lock = TakeLock(_path, error);
     if (lock < 0) Refuse(_path, error);
     close(std::exchange(_lock, lock));
+    ++_timesMadeAnew;
 }
 
 bool DataFolder::Holds(const fs::path& path) const {

@@ -22,12 +22,15 @@ public:
     // Throws FileError as the constructor does when that fails, as when another copy has taken the new one already.
     // Cheap while nothing has changed. Every write below the folder calls it first.
     void Reclaim();
+    // How often Reclaim has made the folder anew: what it held before is gone.
+    int TimesMadeAnew() const { return _timesMadeAnew; }
     // Whether the path is below the folder.
     bool Holds(const std::filesystem::path& path) const;
 
 private:
     std::filesystem::path _path;
     int _lock = -1;
+    int _timesMadeAnew = 0;
 };
 
 }  // namespace platform
