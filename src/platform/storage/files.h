@@ -39,7 +39,8 @@ private:
 
 // All of these throw FileError.
 
-// The most that a read takes unless its caller names less: three times a table patch of the largest download.
+// The most that a read takes unless its caller names less: about three times the largest table patch that a download
+// can store, a document of 16 MB kept as Base64 cipher text.
 constexpr uintmax_t READ_LIMIT = 64 << 20;
 
 // Both read a regular file whole. Anything else there, such as a pipe, a device or a folder, is refused at once,

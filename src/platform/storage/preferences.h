@@ -17,7 +17,8 @@ namespace platform {
 // for whoever tells the player, never thrown.
 class Preferences : public Singleton<Preferences> {
 public:
-    // The most that the file is read to: with every key that the game sets, it holds under 200 bytes.
+    // The most that the file is read to: with every key that the game sets, and the longest table version, it holds
+    // under 250 bytes.
     static constexpr uintmax_t MAX_BYTES = 1 << 20;
 
     // Needs the DataFolder.
