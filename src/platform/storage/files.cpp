@@ -77,6 +77,15 @@ void RefuseIfNotRegular(const Descriptor& file, const fs::path& path, FileAction
     RefuseIf([](mode_t mode) { return !S_ISREG(mode); }, file, path, action);
 }
 
+void WriteAll(const Descriptor& file, const fs::path& path, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file.number, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) Fail(path, "cannot be written");
+        content.remove_prefix(written);
+    }
+}
+
 void Before(WriteStep step) {
     if (WriteHook::HasInstance()) WriteHook::Instance().beforeStep(step);
 }
@@ -101,12 +110,7 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
 
     Before(WriteStep::Write);
     FailIfFaulted(path, WriteStep::Write);
-    while (!content.empty()) {
-        const ssize_t written = write(file.number, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) Fail(path, "cannot be written");
-        content.remove_prefix(written);
-    }
+    WriteAll(file, path, content);
 
     Before(WriteStep::Sync);
     if (fsync(file.number) != 0) Fail(path, "cannot be written");
@@ -160,7 +164,7 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& path, uintmax_t lim
     if (file.number < 0 && errno == ENOENT) return std::nullopt;
     if (file.number < 0) FailReading(path);
 
-    // The size that the system gives may be out of date by the time the file is read, so the count decides.
+    // The size that the system gives may be out of date, or none at all for some files, so what is read decides.
     std::string content;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = read(file.number, buffer.data(), buffer.size())) {
@@ -176,12 +180,7 @@ void AppendToFile(const fs::path& path, std::string_view content) {
     const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | WITHOUT_WAITING);
     RefuseIfNotRegular(file, path, FileAction::Write);
     if (file.number < 0) Fail(path, "cannot be written");
-    while (!content.empty()) {
-        const ssize_t written = write(file.number, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) Fail(path, "cannot be written");
-        content.remove_prefix(written);
-    }
+    WriteAll(file, path, content);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view content) {

@@ -23,8 +23,6 @@ public:
               FileAction action = FileAction::Write);
 
     const std::filesystem::path& Path() const { return _path; }
-    // What is wrong, without the path.
-    std::string_view Problem() const { return std::string_view(what()).substr(_path.string().size() + 2); }
     // The system's answer, when it was the system that refused; empty when the file itself is at fault: it was read
     // but not understood, or it is no regular file, or it is larger than any such file should be.
     std::error_code Code() const { return _code; }
