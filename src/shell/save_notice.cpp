@@ -13,6 +13,7 @@ std::string SaveProblemText(SAVE_PROBLEM problem) {
     switch (problem) {
         case SAVE_PROBLEM::DISK_FULL: return Localize("Common/disk_full");
         case SAVE_PROBLEM::READ_ONLY: return Localize("Common/folder_read_only");
+        case SAVE_PROBLEM::IN_USE: return Localize("Common/folder_in_use");
         case SAVE_PROBLEM::UNREADABLE: return Localize("Common/save_unreadable");
         case SAVE_PROBLEM::INTERNAL: return Localize("Common/progress_unwritten");
         case SAVE_PROBLEM::OTHER: break;

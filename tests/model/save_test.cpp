@@ -104,6 +104,11 @@ TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
             std::filesystem::rename(path.string() + ".aside", path);
         });
     };
+    // The folder was deleted, and another copy of the game made it anew before this one could.
+    const Fault taken = [] {
+        std::filesystem::remove_all(DataFolder::Path());
+        return std::make_shared<DataFolder>(DataFolder::Path());
+    };
     const std::tuple<const char*, Fault, SAVE_PROBLEM> cases[]{
         {"full", diskSays(ENOSPC), DISK_FULL},
         {"quota", diskSays(EDQUOT), DISK_FULL},
@@ -111,6 +116,7 @@ TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
         {"refused", diskSays(EACCES), READ_ONLY},
         {"broken", diskSays(EIO), OTHER},
         {"unreadable", unreadable, UNREADABLE},
+        {"taken", taken, IN_USE},
         {"not the disk", hookThrows(std::runtime_error("out of memory")), INTERNAL},
         {"no answer", hookThrows(FileError("save.dat", "was not written")), INTERNAL},
     };

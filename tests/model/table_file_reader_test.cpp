@@ -1,7 +1,10 @@
 #include "model/tables/table_file_reader.h"
 
+#include <gmock/gmock.h>
+
 #include "model/tables/version_manager.h"
 #include "platform/storage/base64.h"
+#include "support/pipe_peer.h"
 #include "support/storage_fixture.h"
 
 using namespace model;
@@ -28,6 +31,14 @@ TEST_F(TableFileReaderTest, ThePreferencePicksTheCopyAtEachUncachedRead) {
     reader.ClearCache();
     VersionManager::DeleteAllData();
     EXPECT_THROW(Read(), DataFileNotFoundException);
+}
+
+// The patch is read on a worker, which a pipe in its place would hold for good, and the start with it.
+TEST_F(TableFileReaderTest, AStoredPatchThatIsNoRegularFileIsRefused) {
+    preferences->SetInt("is_patch_success", 1);
+    std::filesystem::create_directories(VersionManager::PatchDataPath());
+    const PipePeer writer(VersionManager::PatchDataPath() / "Doc.json", PipePeer::Side::WRITER, "stored");
+    EXPECT_THAT(ErrorOf([&] { Read(); }), testing::HasSubstr("Doc.json: is a pipe, not a regular file"));
 }
 
 TEST_F(TableFileReaderTest, FollowsTheSettingsToTheBuiltInCopy) {

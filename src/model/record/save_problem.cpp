@@ -2,11 +2,13 @@
 
 #include <cerrno>
 
+#include "platform/storage/save_file.h"
+
 namespace model {
 
 SAVE_PROBLEM SaveProblemOf(const platform::FileError& error) {
     // A file that is there but cannot be read is no sign of the folder's rights, whatever the system answered.
-    if (error.Action() == platform::FileAction::Read) return SAVE_PROBLEM::UNREADABLE;
+    if (UnreadableSaveOf(error)) return SAVE_PROBLEM::UNREADABLE;
     if (!error.Code()) return SAVE_PROBLEM::INTERNAL;
     if (error.Code().category() != std::generic_category()) return SAVE_PROBLEM::OTHER;
     switch (error.Code().value()) {
@@ -15,8 +17,17 @@ SAVE_PROBLEM SaveProblemOf(const platform::FileError& error) {
         case EROFS:
         case EACCES:
         case EPERM: return SAVE_PROBLEM::READ_ONLY;
+        // The answer to taking the folder's lock, when it was deleted and another copy made it anew first.
+        case EWOULDBLOCK: return SAVE_PROBLEM::IN_USE;
         default: return SAVE_PROBLEM::OTHER;
     }
+}
+
+std::optional<UNREADABLE_SAVE> UnreadableSaveOf(const platform::FileError& error) {
+    if (error.Action() != platform::FileAction::Read || error.Path() != platform::SaveFile::GamePath()) {
+        return std::nullopt;
+    }
+    return error.Code() ? UNREADABLE_SAVE::REFUSED : UNREADABLE_SAVE::DAMAGED;
 }
 
 }  // namespace model

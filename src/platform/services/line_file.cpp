@@ -2,10 +2,9 @@
 
 #include <fmt/chrono.h>
 
-#include <fstream>
-
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 
@@ -17,8 +16,11 @@ void LineFile::Append(std::string_view line) const {
     const uintmax_t size = std::filesystem::file_size(_path, error);
     if (!error && size + entry.size() > _maxBytes) std::filesystem::rename(_path, _path.string() + ".old", error);
 
-    std::ofstream file(_path, std::ios::app);
-    if (!(file << entry << std::flush)) LogDebug("{} cannot be written", _path.string());
+    try {
+        AppendToFile(_path, entry);
+    } catch (const FileError& failure) {
+        LogDebug("{}", failure.what());
+    }
 }
 
 }  // namespace platform

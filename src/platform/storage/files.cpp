@@ -1,6 +1,8 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +27,23 @@ namespace {
 
 [[noreturn]] void FailReading(const fs::path& path) { Fail(path, "cannot be read", errno, FileAction::Read); }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+[[noreturn]] void FailNotRegular(const fs::path& path, mode_t mode, FileAction action) {
+    throw FileError(path, fmt::format("is {}, not a regular file", KindOf(mode)), {}, action);
+}
+
+[[noreturn]] void FailTooLarge(const fs::path& path, uintmax_t limit) {
+    const std::string most =
+        limit % (1 << 20) == 0 ? fmt::format("{} MB", limit >> 20) : fmt::format("{} bytes", limit);
+    throw FileError(path, fmt::format("is larger than {}, more than it should ever hold", most), {}, FileAction::Read);
+}
+
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
@@ -36,6 +55,36 @@ public:
 
     const int number;
 };
+
+// A pipe or a device may keep a plain open waiting for good, so files that anyone could have put there are opened
+// without waiting, and only a regular file is taken.
+constexpr int WITHOUT_WAITING = O_NONBLOCK | O_NOCTTY;
+
+bool IsPipe(mode_t mode) { return S_ISFIFO(mode) || S_ISSOCK(mode); }
+
+// Of a file opened WITHOUT_WAITING: refuses what `isRefused` names. A failed open keeps its errno.
+template <class Refused>
+void RefuseIf(Refused isRefused, const Descriptor& file, const fs::path& path, FileAction action) {
+    const int opening = errno;
+    struct stat status{};
+    // A socket can't be opened at all, nor a folder for writing, nor a pipe while nothing reads it.
+    const bool isThere = file.number >= 0 ? fstat(file.number, &status) == 0 : stat(path.c_str(), &status) == 0;
+    if (isThere && isRefused(status.st_mode)) FailNotRegular(path, status.st_mode, action);
+    errno = opening;
+}
+
+void RefuseIfNotRegular(const Descriptor& file, const fs::path& path, FileAction action) {
+    RefuseIf([](mode_t mode) { return !S_ISREG(mode); }, file, path, action);
+}
+
+void WriteAll(const Descriptor& file, const fs::path& path, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file.number, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) Fail(path, "cannot be written");
+        content.remove_prefix(written);
+    }
+}
 
 void Before(WriteStep step) {
     if (WriteHook::HasInstance()) WriteHook::Instance().beforeStep(step);
@@ -54,17 +103,14 @@ void FailIfFaulted(const fs::path& path, WriteStep step) {
 void WriteAndSync(const fs::path& path, std::string_view content) {
     Before(WriteStep::Create);
     FailIfFaulted(path, WriteStep::Create);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // A device in its place is written as a file would be: /dev/full answers as a full disk does.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | WITHOUT_WAITING);
+    RefuseIf(IsPipe, file, path, FileAction::Write);
     if (file.number < 0) Fail(path, "cannot be created");
 
     Before(WriteStep::Write);
     FailIfFaulted(path, WriteStep::Write);
-    while (!content.empty()) {
-        const ssize_t written = write(file.number, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) Fail(path, "cannot be written");
-        content.remove_prefix(written);
-    }
+    WriteAll(file, path, content);
 
     Before(WriteStep::Sync);
     if (fsync(file.number) != 0) Fail(path, "cannot be written");
@@ -106,25 +152,35 @@ FileError::FileError(fs::path path, std::string_view problem, std::error_code co
       _code(code),
       _action(action) {}
 
-std::string ReadFile(const fs::path& path) {
-    std::optional<std::string> content = ReadFileIfPresent(path);
+std::string ReadFile(const fs::path& path, uintmax_t limit) {
+    std::optional<std::string> content = ReadFileIfPresent(path, limit);
     if (!content) throw FileError(path, "is missing", {}, FileAction::Read);
     return std::move(*content);
 }
 
-std::optional<std::string> ReadFileIfPresent(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<std::string> ReadFileIfPresent(const fs::path& path, uintmax_t limit) {
+    const Descriptor file(path, O_RDONLY | WITHOUT_WAITING);
+    RefuseIfNotRegular(file, path, FileAction::Read);
     if (file.number < 0 && errno == ENOENT) return std::nullopt;
     if (file.number < 0) FailReading(path);
 
+    // The size that the system gives may be out of date, or none at all for some files, so what is read decides.
     std::string content;
     std::array<char, 1 << 16> buffer;
     while (const ssize_t count = read(file.number, buffer.data(), buffer.size())) {
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) FailReading(path);
         content.append(buffer.data(), count);
+        if (content.size() > limit) FailTooLarge(path, limit);
     }
     return content;
+}
+
+void AppendToFile(const fs::path& path, std::string_view content) {
+    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | WITHOUT_WAITING);
+    RefuseIfNotRegular(file, path, FileAction::Write);
+    if (file.number < 0) Fail(path, "cannot be written");
+    WriteAll(file, path, content);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,7 +23,8 @@ public:
               FileAction action = FileAction::Write);
 
     const std::filesystem::path& Path() const { return _path; }
-    // The system's answer, when it was the system that refused; empty for a file that was read but not understood.
+    // The system's answer, when it was the system that refused; empty when the file itself is at fault: it was read
+    // but not understood, or it is no regular file, or it is larger than any such file should be.
     std::error_code Code() const { return _code; }
     // Reading, for a file that could not be read or understood.
     FileAction Action() const { return _action; }
@@ -35,9 +37,17 @@ private:
 
 // All of these throw FileError.
 
-std::string ReadFile(const std::filesystem::path& path);
+// The most that a read takes unless its caller names less: about three times the largest table patch that a download
+// can store, a document of 16 MB kept as Base64 cipher text.
+constexpr uintmax_t READ_LIMIT = 64 << 20;
+
+// Both read a regular file whole. Anything else there, such as a pipe, a device or a folder, is refused at once,
+// without waiting on it, and so is a file of more than `limit` bytes: neither can hang or swamp the game.
+std::string ReadFile(const std::filesystem::path& path, uintmax_t limit = READ_LIMIT);
 // Empty only when there is no such file.
-std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, uintmax_t limit = READ_LIMIT);
+// Adds to the end of a regular file, made if missing. Refuses anything else there, as a read does.
+void AppendToFile(const std::filesystem::path& path, std::string_view content);
 // Creates missing folders. Whatever goes wrong, a power cut included, the file holds its old content or the new one.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 // Moves the folder `source` to `target` in one step, then removes the folder that was there.

@@ -12,7 +12,7 @@ using nlohmann::json;
 
 Preferences::Preferences() : _path(DataFolder::Path() / "preferences.json") {
     try {
-        const json stored = json::parse(ReadFileIfPresent(_path).value_or("{}"));
+        const json stored = json::parse(ReadFileIfPresent(_path, MAX_BYTES).value_or("{}"));
         for (const auto& [key, value] : stored.get_ref<const json::object_t&>()) {
             if (value.is_number_integer()) _values[key] = value.get<int>();
             if (value.is_string()) _values[key] = value.get<std::string>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,6 +17,10 @@ namespace platform {
 // for whoever tells the player, never thrown.
 class Preferences : public Singleton<Preferences> {
 public:
+    // The most that the file is read to: with every key that the game sets, and the longest table version, it holds
+    // under 250 bytes.
+    static constexpr uintmax_t MAX_BYTES = 1 << 20;
+
     // Needs the DataFolder.
     Preferences();
 

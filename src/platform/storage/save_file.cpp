@@ -11,7 +11,9 @@ namespace platform {
 
 using nlohmann::json;
 
-SaveFile::SaveFile() : SaveFile(DataFolder::Path() / "save.dat", Settings::Instance().ES3_ENCRYPT_KEY) {}
+SaveFile::SaveFile() : SaveFile(GamePath(), Settings::Instance().ES3_ENCRYPT_KEY) {}
+
+std::filesystem::path SaveFile::GamePath() { return DataFolder::Path() / "save.dat"; }
 
 SaveFile::SaveFile(std::filesystem::path path, std::string password)
     : _path(std::move(path)), _password(std::move(password)) {}
@@ -29,11 +31,13 @@ void SaveFile::Save(const std::string& key, std::string value) const {
     // CBOR holds any bytes as they are, with no escaping.
     std::string plain;
     json::to_cbor(json(entries), plain);
-    WriteFileAtomically(_path, Seal(_password, plain));
+    const std::string sealed = Seal(_password, plain);
+    if (sealed.size() > MAX_BYTES) throw FileError(_path, "would be larger than the most that the game reads back");
+    WriteFileAtomically(_path, sealed);
 }
 
 SaveFile::Entries SaveFile::ReadEntries() const {
-    const std::optional<std::string> sealed = ReadFileIfPresent(_path);
+    const std::optional<std::string> sealed = ReadFileIfPresent(_path, MAX_BYTES);
     if (!sealed) return {};
 
     const std::optional<std::string> plain = Unseal(_password, *sealed);

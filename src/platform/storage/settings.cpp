@@ -18,7 +18,7 @@ namespace {
 
 // The parser's own messages quote the text, which may be a password.
 json ParseObject(const fs::path& file) {
-    const std::string text = ReadFile(file);
+    const std::string text = ReadFile(file, Settings::MAX_BYTES);
     try {
         json parsed = json::parse(text);
         if (parsed.is_object()) return parsed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,8 +12,12 @@ namespace platform {
 // What differs from one distribution of the game to another. Each field has its name in settings.json.
 class Settings : public Singleton<Settings> {
 public:
+    // The most that a settings file is read to: the built-in one holds under 1 KB.
+    static constexpr uintmax_t MAX_BYTES = 1 << 20;
+
     // Reads the AssetFolder's settings.json and lays `overrides`, if given, over it.
-    // Throws FileError for a missing or malformed file, an unknown name or an unusable value.
+    // Throws FileError for a missing or malformed file, one that is no regular file or is larger than MAX_BYTES, an
+    // unknown name or an unusable value.
     explicit Settings(const std::filesystem::path& overrides = {});
 
     // The password of the save; its first 16 bytes are also the key of the stored table patch.

@@ -6,9 +6,9 @@
 #include "platform/scene/stage.h"
 #include "platform/services/local_services.h"
 #include "platform/storage/files.h"
-#include "platform/storage/save_file.h"
 #include "platform/storage/settings.h"
 #include "shell/ads/ad_manager.h"
+#include "shell/etc_manager.h"
 #include "shell/patch/patch_manager.h"
 #include "shell/scene_stack.h"
 #include "shell/sound/ts_manager.h"
@@ -89,24 +89,27 @@ Task<bool> SplashScene::AwaitTables() {
 Task<bool> SplashScene::LoadRecord() {
     std::exception_ptr fault;
     std::string reason;
-    std::optional<std::filesystem::path> unreadable;
+    std::optional<UNREADABLE_SAVE> unreadable;
     try {
         UserManager::Instance().LoadSaveFile();
         co_return true;
     } catch (const std::exception& error) {
         fault = std::current_exception();
         reason = error.what();
-        const auto* fileError = dynamic_cast<const FileError*>(&error);
-        if (fileError && fileError->Path() == SaveFile().Path()) unreadable = fileError->Path();
+        if (const auto* fileError = dynamic_cast<const FileError*>(&error)) unreadable = UnreadableSaveOf(*fileError);
     }
     if (co_await PatchManager::Instance().FallBackToBuiltIn(reason)) {
         co_return co_await AwaitTables() && co_await LoadRecord();
     }
     if (!unreadable) std::rethrow_exception(fault);
     LogError("The record did not load: {}", reason);
-    ShowFailure("Common/save_failed", {{"file", unreadable->string()}});
+    // A save that the system would not hand over may be whole: moving it away would be the worst advice.
+    const char* term = *unreadable == UNREADABLE_SAVE::REFUSED ? "Common/save_refused" : "Common/save_failed";
+    ShowFailure(term, {{"reason", reason}});
     co_return false;
 }
+
+void SplashScene::OnClickQuit() { EtcManager::Instance().OnClickQuit(); }
 
 void SplashScene::ShowFailure(const char* term, const std::vector<Placeholder>& placeholders) {
     loadingText->SetActive(false);

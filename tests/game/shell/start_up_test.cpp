@@ -5,9 +5,11 @@
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/files.h"
+#include "platform/storage/save_file.h"
 #include "play/patch_site.h"
 #include "shell/patch/patch_manager.h"
 #include "support/loopback_server.h"
+#include "support/pipe_peer.h"
 
 #include <thread>
 
@@ -32,6 +34,46 @@ TEST_F(StartUp, ADamagedSaveIsNamedAndSurvivesEveryWayOfLeaving) {
     Play("back\nbackground\nresume\nclose\nexpect text content Leave the game?\ntap OnClickOkay");
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(ReadFile(save), damaged);
+}
+
+// The cause is named, and the advice fits it: what is no save of the game's may be moved away, but a save that the
+// system would not hand over may be whole. Either way it stays as it was, and the panel's button quits.
+TEST_F(StartUp, AnUnreadableSaveIsToldByWhatWasMetThere) {
+    const std::filesystem::path save = driver.DataFolder() / "save.dat";
+    const char* moveIt = "To start over, move it away";
+    const char* mayBeWhole = "may be whole";
+    std::optional<PipePeer> peer;
+    const std::tuple<const char*, std::function<void(const std::string&)>, const char*, const char*> cases[]{
+        {"damaged", [&](const std::string& record) { WriteFileAtomically(save, record.substr(0, 100)); },
+         "the save is damaged", moveIt},
+        {"a pipe", [&](const std::string& record) { peer.emplace(save, PipePeer::Side::WRITER, record); },
+         "is a pipe, not a regular file", moveIt},
+        {"too large",
+         [&](const std::string& record) {
+             WriteFileAtomically(save, record);
+             std::filesystem::resize_file(save, SaveFile::MAX_BYTES + 1);
+         },
+         "is larger than 4 MB", moveIt},
+        {"refused", [&](const std::string&) { std::filesystem::create_symlink(save.filename(), save); },
+         "cannot be read (Too many levels of symbolic links)", mayBeWhole},
+    };
+    for (const auto& [name, make, cause, advice] : cases) {
+        SCOPED_TRACE(name);
+        driver.WriteRecord(R"({"_gem": 5})");
+        const std::string record = ReadFile(save);
+        std::filesystem::remove(save);
+        make(record);
+        const auto kind = std::filesystem::symlink_status(save).type();
+
+        Play("launch\nuntil shown failureText");
+        EXPECT_THAT(FailureText(), AllOf(HasSubstr(save.string() + ": " + cause), HasSubstr(advice),
+                                         testing::Not(HasSubstr(advice == moveIt ? mayBeWhole : moveIt))));
+        Play("tap OnClickQuit");
+        EXPECT_FALSE(driver.IsRunning());
+        EXPECT_EQ(std::filesystem::symlink_status(save).type(), kind);
+        peer.reset();
+        std::filesystem::remove(save);
+    }
 }
 
 // Tables that the record can't be summed with are no fault of the save, so the panel says nothing of it.

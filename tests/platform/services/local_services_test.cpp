@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/pipe_peer.h"
 #include "support/storage_fixture.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,14 @@ TEST_F(LocalServicesTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
     EXPECT_LE(fs::file_size(temp.Path() / "log"), 100u);
     EXPECT_LE(fs::file_size(temp.Path() / "log.old"), 100u);
     EXPECT_THAT(ReadFile(temp.Path() / "log"), testing::EndsWith(" 49\n"));
+}
+
+// Whatever stands in the data folder in a log's place must not hold the game up, so only a regular file is written.
+TEST_F(LocalServicesTest, AJournalThatIsNoRegularFileIsLeftAlone) {
+    PipePeer reader(DataFolder::Path() / "analytics.log", PipePeer::Side::READER);
+    const LocalServices services;
+    Analytics::Instance().LogEvent("start_game_default", {});
+    EXPECT_EQ(reader.Received(), "");
 }
 
 TEST_F(LocalServicesTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {

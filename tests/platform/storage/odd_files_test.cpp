@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/storage/save_file.h"
+#include "support/pipe_peer.h"
+#include "support/storage_fixture.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using OddFiles = StorageFixture;
+namespace fs = std::filesystem;
+using Side = PipePeer::Side;
+
+// The refusal of a step that must throw.
+template <class Step>
+FileError RefusalOf(Step step) {
+    try {
+        step();
+    } catch (const FileError& error) {
+        return error;
+    }
+    return FileError("", "was not refused");
+}
+
+// A socket can't even be opened, which takes a way of its own.
+struct Socket {
+    explicit Socket(const fs::path& path) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+        bind(number, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    }
+    ~Socket() { close(number); }
+
+    const int number = socket(AF_UNIX, SOCK_STREAM, 0);
+};
+
+// The file itself is at fault, so the refusal carries no answer of the system that could be mistaken for the folder's.
+TEST_F(OddFiles, AnythingButARegularFileIsRefusedWithoutWaitingOnIt) {
+    const fs::path pipe = temp.Path() / "pipe";
+    const PipePeer writer(pipe, Side::WRITER, "read");
+    const Socket socket(temp.Path() / "socket");
+    fs::create_symlink("/dev/null", temp.Path() / "device");
+    const std::pair<fs::path, const char*> cases[]{{pipe, "pipe"},
+                                                   {temp.Path() / "socket", "socket"},
+                                                   {temp.Path() / "device", "device"},
+                                                   {temp.Path(), "folder"}};
+    for (const auto& [path, kind] : cases) {
+        SCOPED_TRACE(kind);
+        const FileError error = RefusalOf([&] { ReadFileIfPresent(path); });
+        EXPECT_EQ(error.what(), path.string() + ": is a " + kind + ", not a regular file");
+        EXPECT_EQ(error.Action(), FileAction::Read);
+        EXPECT_FALSE(error.Code());
+        EXPECT_THAT(RefusalOf([&] { AppendToFile(path, "line"); }).what(), HasSubstr(kind));
+    }
+}
+
+TEST_F(OddFiles, AReadEndsAtItsBound) {
+    const fs::path file = temp.Path() / "file";
+    WriteFileAtomically(file, "0123456789");
+    EXPECT_EQ(ReadFile(file, 10), "0123456789");
+    EXPECT_EQ(RefusalOf([&] { ReadFile(file, 9); }).what(),
+              file.string() + ": is larger than 9 bytes, more than it should ever hold");
+}
+
+// Each as the game's start meets it: a pipe that would have given a good file, and a file a byte over the bound.
+TEST_F(OddFiles, TheSaveThePreferencesAndTheSettingsRefuseThem) {
+    const fs::path save = SaveFile::GamePath();
+    const fs::path preferencesFile = DataFolder::Path() / "preferences.json";
+    const fs::path overrides = temp.Path() / "mine.json";
+    const auto padded = [](const char* start, uintmax_t size) {
+        std::string text = start;
+        return text + std::string(size - text.size() - 2, ' ') + "}\n";
+    };
+    for (const bool isPipe : {true, false}) {
+        SCOPED_TRACE(isPipe ? "a pipe" : "too large");
+        const char* problem = isPipe ? "is a pipe" : "is larger than";
+        {
+            SaveFile().Save("a", "record");
+            const std::string whole = ReadFile(save);
+            fs::remove(save);
+            std::optional<PipePeer> peer;
+            if (isPipe) {
+                peer.emplace(save, Side::WRITER, whole);
+            } else {
+                WriteFileAtomically(save, whole);
+                fs::resize_file(save, SaveFile::MAX_BYTES + 1);
+            }
+            EXPECT_THAT(ErrorOf([] { SaveFile().Load("a"); }), HasSubstr(problem));
+            peer.reset();
+            fs::remove(save);
+        }
+        {
+            const std::string stored = isPipe ? R"({"bgm": 0})" : padded(R"({"bgm": 0 )", Preferences::MAX_BYTES + 1);
+            std::optional<PipePeer> peer;
+            isPipe ? void(peer.emplace(preferencesFile, Side::WRITER, stored))
+                   : WriteFileAtomically(preferencesFile, stored);
+            preferences.emplace();
+            EXPECT_FALSE(preferences->HasKey("bgm"));
+            peer.reset();
+            fs::remove(preferencesFile);
+        }
+        {
+            const std::string mine =
+                isPipe ? R"({"remotePollSeconds": 2})" : padded(R"({"remotePollSeconds": 2 )", Settings::MAX_BYTES + 1);
+            std::optional<PipePeer> peer;
+            isPipe ? void(peer.emplace(overrides, Side::WRITER, mine)) : WriteFileAtomically(overrides, mine);
+            EXPECT_THAT(ErrorOf([&] { Settings{overrides}; }), HasSubstr(problem));
+            peer.reset();
+            fs::remove(overrides);
+        }
+    }
+}
+
+// A save that could be written but never read back would lose the game at the next start.
+TEST_F(OddFiles, ASaveLargerThanTheBoundIsNeverWritten) {
+    SaveFile().Save("a", "old");
+    EXPECT_THAT(ErrorOf([] { SaveFile().Save("a", std::string(SaveFile::MAX_BYTES, 'x')); }),
+                HasSubstr("would be larger than the most that the game reads back"));
+    EXPECT_EQ(SaveFile().Load("a"), "old");
+}
+
+// A pipe where the new save goes first must hold up neither the save nor the next.
+TEST_F(OddFiles, APipeInPlaceOfTheNewSaveIsRefusedAndCleared) {
+    SaveFile().Save("a", "old");
+    {
+        const PipePeer reader(SaveFile::GamePath().string() + ".tmp", Side::READER);
+        EXPECT_THAT(ErrorOf([] { SaveFile().Save("a", "new"); }), HasSubstr("is a pipe"));
+    }
+    EXPECT_EQ(SaveFile().Load("a"), "old");
+    SaveFile().Save("a", "new");
+    EXPECT_EQ(SaveFile().Load("a"), "new");
+}
+
+}  // namespace
