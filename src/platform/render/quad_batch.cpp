@@ -81,7 +81,6 @@ void QuadBatch::SendNow() {
 
 bool QuadBatch::EndFrame(bool mustSend) {
     DropHidden();
-    _drawCalls = static_cast<int>(_frame.runs.size());
     if (!_hasCleared && !mustSend && _isShownComparable && _frame == _shown) return false;
     SendRest();
     // What this frame showed before its texture changed would not be shown again by the same quads.

@@ -46,8 +46,6 @@ public:
     // Hands over the rest of the frame unless it is the same as the last one handed over and `mustSend` is false.
     // Gives whether the renderer got the frame.
     bool EndFrame(bool mustSend);
-    // Of the last finished frame, whether it was handed over or not.
-    int DrawCalls() const { return _drawCalls; }
 
     // A quad is its four corners in order round its edge, drawn as these two triangles of them.
     static constexpr size_t CORNERS = 4;
@@ -99,7 +97,6 @@ private:
     bool _wasSentEarly = false;
     // Whether drawing the same quads again would show the same picture as the last frame handed over.
     bool _isShownComparable = false;
-    int _drawCalls = 0;
 };
 
 }  // namespace platform

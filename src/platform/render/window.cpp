@@ -123,7 +123,11 @@ Window::Video::Video(bool offscreen) {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
-    : _video(options.offscreen), _window(OpenWindow(options)), _renderer(OpenRenderer(*_window)), _painter(*_renderer) {
+    : _video(options.offscreen),
+      _window(OpenWindow(options)),
+      _renderer(OpenRenderer(*_window)),
+      _watch(options.watch),
+      _painter(*_renderer, _watch) {
     if (!options.iconSprite.empty()) SetIcon(*_window, SpriteCatalog::Instance().Get(options.iconSprite));
 }
 
@@ -163,17 +167,16 @@ bool Window::Render(const Picture& picture, bool mustDraw) {
 }
 
 void Window::Draw(const Picture& picture) {
-    if (!Render(picture, _mustShow)) return;
-    SDL_RenderPresent(_renderer.get());
-    _mustShow = false;
-    ++_framesShown;
+    if (Render(picture, _mustShow)) {
+        SDL_RenderPresent(_renderer.get());
+        _mustShow = false;
+        ++_framesShown;
+    }
+    TellWatch();
 }
 
-void Window::Finish() {
-    // Reading a pixel back is the one wait that SDL offers.
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+void Window::TellWatch() {
+    if (_watch) _watch->FrameEnds(_painter.LastFrame(), *_renderer);
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& path, const Picture& picture) {
@@ -188,6 +191,7 @@ void Window::SaveScreenshot(const std::filesystem::path& path, const Picture& pi
         IMG_SavePNG(shot.get(), path.c_str()) != 0) {
         ThrowSdlError(action);
     }
+    TellWatch();
 }
 
 bool ShowMessageBox(const std::string& title, const std::string& line) {

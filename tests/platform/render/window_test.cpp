@@ -32,6 +32,13 @@ struct Probe {
     Color color;
 };
 
+// Keeps what the renderer last got.
+struct LastFrame : FrameWatch {
+    void FrameEnds(const QuadBatch::Frame& drawn, SDL_Renderer&) override { frame = &drawn; }
+
+    const QuadBatch::Frame* frame = nullptr;
+};
+
 class WindowTest : public testing::Test {
 protected:
     WindowTest() {
@@ -39,8 +46,8 @@ protected:
         project.Bake();
         sprites.emplace(project.Baked());
         fonts.emplace(project.Baked());
-        window.emplace(
-            WindowOptions{.width = int(PIXELS.x), .height = int(PIXELS.y), .offscreen = true, .iconSprite = "flag"});
+        window.emplace(WindowOptions{
+            .width = int(PIXELS.x), .height = int(PIXELS.y), .offscreen = true, .iconSprite = "flag", .watch = &last});
     }
 
     // The screen after drawing on green.
@@ -76,7 +83,7 @@ protected:
     // Of the sprites of the last frame, in pixels.
     double BlendedArea() const {
         double area = 0;
-        const auto& frame = window->LastFrame();
+        const auto& frame = *last.frame;
         size_t start = 0;
         for (const auto& run : frame.runs) {
             for (size_t i = start; run.texture && run.blend != Blend::None && i < run.end; i += QuadBatch::CORNERS) {
@@ -105,7 +112,11 @@ protected:
         EXPECT_LE(largest, 2);
     }
 
+    // Of the last frame.
+    int DrawCalls() const { return static_cast<int>(last.frame->runs.size()); }
+
     TinyProject project;
+    LastFrame last;
     std::optional<SpriteCatalog> sprites;
     std::optional<Fonts> fonts;
     std::optional<Window> window;
@@ -168,7 +179,7 @@ TEST_F(WindowTest, AnOpaqueMiddleIsDrawnOpaqueAndLooksTheSame) {
         return [&](Painter& painter) { painter.DrawSliced(sprite, {{-100, -100}, {200, 250}}, {}); };
     };
     const auto opaque = Shoot(draw(frame));
-    const auto& runs = window->LastFrame().runs;
+    const auto& runs = last.frame->runs;
     EXPECT_TRUE(std::ranges::any_of(runs, [](const auto& run) { return run.blend == Blend::None; }));
     ExpectAlike(opaque, Shoot(draw(blended)));
 }
@@ -195,7 +206,7 @@ TEST_F(WindowTest, SpritesOfAPageShareACallAndHiddenOnesCostNone) {
             painter.Draw(sprites->Get("backdrop"), sprite.bounds, At({500, 0}));
         }
     });
-    EXPECT_EQ(window->DrawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 1);
 }
 
 TEST_F(WindowTest, ANewTextsGlyphsJoinTheAtlasOnceTheirFrameIsDrawn) {
@@ -205,7 +216,7 @@ TEST_F(WindowTest, ANewTextsGlyphsJoinTheAtlasOnceTheirFrameIsDrawn) {
     std::vector<SDL_Color> shots[2];
     for (int frame = 0; frame < 2; ++frame) {
         shots[frame] = Shoot([&](Painter& painter) { painter.DrawText(text, At({0, 0})); });
-        calls[frame] = window->DrawCalls();
+        calls[frame] = DrawCalls();
     }
     EXPECT_GT(calls[0], 2);
     // The fill of the screen, and the text.
@@ -230,7 +241,7 @@ TEST_F(WindowTest, AShapedSpriteBlendsLessAndHidesWhatItCoversWithoutChangingThe
             }
         };
     };
-    const auto vertices = [&] { return window->LastFrame().vertices.size(); };
+    const auto vertices = [&] { return last.frame->vertices.size(); };
     const auto shaped = Shoot(scene(&disc, true));
     const size_t withFlags = vertices();
     ExpectAlike(shaped, Shoot(scene(&whole, true)));
