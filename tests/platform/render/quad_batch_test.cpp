@@ -130,5 +130,27 @@ TEST_F(QuadBatchTest, WhatACoverHidesIsLeftOutWithinItsClip) {
     }
 }
 
+// What is added after the frame so far went to the renderer, as when the glyph atlas starts afresh, is drawn too: also
+// where it matches the run that went, and once what is hidden has been left out, which joins matching runs.
+TEST_F(QuadBatchTest, QuadsAddedAfterTheFrameWentInPartAreDrawn) {
+    const Quad later{Vec2(32, 32), Vec2(48, 32), Vec2(48, 48), Vec2(32, 48)};
+    for (const bool isAnythingHidden : {false, true}) {
+        batch.BeginFrame({64, 64}, {0, 0, 0, 1});
+        batch.Add(nullptr, Blend::Alpha, CORNER, Rect{}, {1, 0, 0, 1});
+        batch.SendNow();
+        batch.Add(nullptr, Blend::Alpha, later, Rect{}, {1, 0, 0, 1});
+        if (isAnythingHidden) {
+            batch.Add(textures[0].get(), Blend::Alpha, CORNER, {{0, 0}, {1, 1}}, {1, 1, 1, 1});
+            batch.Cover({Vec2(0, 0), Vec2(8, 0), Vec2(8, 8), Vec2(0, 8)});
+        }
+        batch.EndFrame(false);
+        SDL_RenderFlush(renderer.get());
+        const auto* pixels = static_cast<const SDL_Color*>(surface->pixels);
+        const SDL_Color shown = pixels[40 * 64 + 40];
+        EXPECT_EQ((std::array{shown.r, shown.g, shown.b}), (std::array<Uint8, 3>{255, 0, 0}))
+            << (isAnythingHidden ? "with something hidden" : "with nothing hidden");
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -102,14 +102,21 @@ protected:
         return area;
     }
 
-    static void ExpectAlike(const std::vector<SDL_Color>& shot, const std::vector<SDL_Color>& other) {
+    // No channel of a pixel differs by more than `levels`, and where any may, at most a thousandth of the pixels do.
+    static void ExpectAlike(const std::vector<SDL_Color>& shot, const std::vector<SDL_Color>& other, int levels = 0) {
+        ASSERT_EQ(shot.size(), other.size());
         int largest = 0;
+        size_t differing = 0;
         for (size_t i = 0; i < shot.size(); ++i) {
+            int most = 0;
             for (const auto channel : {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b}) {
-                largest = std::max(largest, std::abs(shot[i].*channel - other[i].*channel));
+                most = std::max(most, std::abs(shot[i].*channel - other[i].*channel));
             }
+            largest = std::max(largest, most);
+            differing += most > 0;
         }
-        EXPECT_LE(largest, 2);
+        EXPECT_LE(largest, levels);
+        EXPECT_LE(differing, shot.size() / 1000);
     }
 
     // Of the last frame.
@@ -158,6 +165,12 @@ TEST_F(WindowTest, MaterialsAndFading) {
         Expect(Shoot([&](Painter& painter) { painter.Draw(sprites->Get("backdrop"), EVERYWHERE, paint); }),
                {{{}, color}});
     }
+    // A dialog fading in: its frame's solid middle lets through, and hides nothing of, what lies behind.
+    ASSERT_TRUE(sprites->Get("frame").isMiddleSolid);
+    Expect(Shoot([&](Painter& painter) {
+               painter.DrawSliced(sprites->Get("frame"), {{-100, -100}, {100, 100}}, {.color = WHITE.WithAlpha(0.5f)});
+           }),
+           {{{}, {0, 0.5f, 0.5f}}, {{-95, 0}, {0.5f, 0.5f, 0}}});
 }
 
 TEST_F(WindowTest, SlicesKeepTheirBordersAndTilesTheirSize) {
@@ -221,8 +234,7 @@ TEST_F(WindowTest, ANewTextsGlyphsJoinTheAtlasOnceTheirFrameIsDrawn) {
     EXPECT_GT(calls[0], 2);
     // The fill of the screen, and the text.
     EXPECT_EQ(calls[1], 2);
-    EXPECT_TRUE(std::ranges::equal(shots[0], shots[1],
-                                   [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+    ExpectAlike(shots[0], shots[1]);
 }
 
 // Drawn in bands, with what it covers left out, a sprite looks as its whole box does over everything: at every level,
@@ -244,7 +256,8 @@ TEST_F(WindowTest, AShapedSpriteBlendsLessAndHidesWhatItCoversWithoutChangingThe
     const auto vertices = [&] { return last.frame->vertices.size(); };
     const auto shaped = Shoot(scene(&disc, true));
     const size_t withFlags = vertices();
-    ExpectAlike(shaped, Shoot(scene(&whole, true)));
+    // The blending is the same, but a turned sprite's soft edges are sampled through other triangles.
+    ExpectAlike(shaped, Shoot(scene(&whole, true)), 1);
 
     Shoot(scene(&whole, false));
     const double wholeArea = BlendedArea();
@@ -255,16 +268,22 @@ TEST_F(WindowTest, AShapedSpriteBlendsLessAndHidesWhatItCoversWithoutChangingThe
     EXPECT_LE(withFlags - discsAlone, vertices() / 3) << "at most one flag shows";
 }
 
+// Also in the next frame, which moves to the atlas the glyphs made in this one, and must leave out those made before
+// the atlas started afresh: their places now hold other glyphs.
 TEST_F(WindowTest, TextSurvivesTheGlyphAtlasFillingUpInMidFrame) {
     const TextLayout bar = LayOutText("I", {.size = 200, .color = RED, .outline = 12, .outlineColor = BLUE}, {});
-    const auto shot = Shoot([&](Painter& painter) {
+    const auto picture = [&](Painter& painter) {
         painter.DrawText(bar, At({-200, 400}));
         for (char32_t syllable = U'가'; syllable < U'가' + 400; ++syllable) {
             painter.DrawText({.letters = {{{syllable}}}, .style = {.size = 380}}, At({-200, -500}));
         }
         painter.DrawText(bar, At({200, 400}));
-    });
-    for (const float x : {-200.0f, 200.0f}) Expect(shot, {{{x, 400}, RED}, {{x, 480}, BLUE}, {{x, 495}, GREEN}});
+    };
+    for (const char* frame : {"the frame that fills it", "the next"}) {
+        SCOPED_TRACE(frame);
+        const auto shot = Shoot(picture);
+        for (const float x : {-200.0f, 200.0f}) Expect(shot, {{{x, 400}, RED}, {{x, 480}, BLUE}, {{x, 495}, GREEN}});
+    }
 }
 
 TEST_F(WindowTest, AStillPictureIsShownOnceAndAgainAfterInputAResizeOrAnUncoveredWindow) {
