@@ -76,6 +76,11 @@ bool Painter::EndFrame(bool mustDraw) {
     return hasDrawn;
 }
 
+void Painter::ReloadTextures() {
+    _pages.Clear();
+    _glyphs.Restart();
+}
+
 void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
     const Affine toPixels = _canvasToPixels * paint.transform;
     const Quad quad = Corners(toPixels, target);

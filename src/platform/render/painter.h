@@ -24,6 +24,9 @@ public:
     bool EndFrame(bool mustDraw);
     // What the renderer last got.
     const QuadBatch::Frame& LastFrame() const { return _batch.LastFrame(); }
+    // Between frames, once the renderer has lost what its textures held: each texture, of pages and glyphs, is made
+    // again when next drawn.
+    void ReloadTextures();
 
     // Stretches the sprite over the target.
     void Draw(const Sprite& sprite, Rect target, const Paint& paint);

@@ -49,6 +49,11 @@ void SetIcon(SDL_Window& window, const Sprite& sprite) {
     SDL_SetWindowIcon(&window, icon.get());
 }
 
+// A reset loses what textures hold; the textures themselves too, when it is the device's.
+bool LosesTextures(const SDL_Event& event) {
+    return event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET;
+}
+
 // Input, and whatever befalls the window: a resize, being uncovered or shown again.
 bool CallsForAPicture(const SDL_Event& event) {
     switch (event.type) {
@@ -149,6 +154,7 @@ std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> events;
     for (SDL_Event raw; SDL_PollEvent(&raw);) {
         _mustShow |= CallsForAPicture(raw);
+        if (LosesTextures(raw)) _painter.ReloadTextures();
         std::optional<WindowEvent> event = Translate(raw);
         if (!event) continue;
         // SDL also says "restored" when a window stops being maximised.

@@ -53,7 +53,8 @@ public:
 
     Vec2 CanvasSize() const;
     Vec2 ToCanvas(Vec2 windowPoint) const;
-    // Mouse and touch are one pointer, and Escape is the back key.
+    // Mouse and touch are one pointer, and Escape is the back key. After a reset of the renderer, which loses what
+    // textures hold, every texture is loaded again as the next frame draws it.
     std::vector<WindowEvent> PollEvents();
 
     // Shows the picture, unless it is the one on screen already: then nothing is drawn, which is what makes a still

@@ -324,6 +324,37 @@ TEST_F(WindowTest, AStillPictureIsShownOnceAndAgainAfterInputAResizeOrAnUncovere
     EXPECT_EQ(shown, glm::ivec2(300, 600));
 }
 
+// A reset of the renderer loses what its textures hold, and a reset of the device the textures themselves: every one
+// that the screen draws from, pages and the glyph atlas, is loaded again, and the next frame is the same picture.
+TEST_F(WindowTest, AfterAResetEveryTextureIsLoadedAgain) {
+    const TextLayout text = LayOutText("Lucky 1.47M", {.size = 40, .outline = 4, .outlineColor = BLUE}, {});
+    const auto picture = [&](Painter& painter) {
+        painter.Draw(sprites->Get("backdrop"), {{-300, -300}, {-100, -100}}, {});
+        painter.DrawSliced(sprites->Get("frame"), {{0, -300}, {200, -100}}, {});
+        painter.Draw(sprites->Get("disc"), {{-100, 0}, {100, 200}}, {});
+        painter.DrawText(text, At({-150, 300}));
+    };
+    // Once its glyphs are in the atlas.
+    Shoot(picture);
+    const auto before = Shoot(picture);
+    for (const auto& [name, reset] :
+         {std::pair{"targets", SDL_RENDER_TARGETS_RESET}, {"device", SDL_RENDER_DEVICE_RESET}}) {
+        // What the renderer is left with.
+        for (const auto& run : last.frame->runs) {
+            int width = 0;
+            int height = 0;
+            if (!run.texture || SDL_QueryTexture(run.texture, nullptr, nullptr, &width, &height) != 0) continue;
+            const std::vector<SDL_Color> spoilt(size_t(width) * height, {255, 0, 255, 255});
+            SDL_UpdateTexture(run.texture, nullptr, spoilt.data(), width * int(sizeof(SDL_Color)));
+        }
+        SDL_Event event{.type = Uint32(reset)};
+        SDL_PushEvent(&event);
+        window->PollEvents();
+        SCOPED_TRACE(std::string("after a reset of the ") + name);
+        ExpectAlike(Shoot(picture), before);
+    }
+}
+
 TEST_F(WindowTest, PagesAreFreedWhenIdleOrBeyondTheBudget) {
     const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32), "make a surface");
     const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "make a renderer");
