@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -154,7 +156,10 @@ std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> events;
     for (SDL_Event raw; SDL_PollEvent(&raw);) {
         _mustShow |= CallsForAPicture(raw);
-        if (LosesTextures(raw)) _painter.ReloadTextures();
+        if (LosesTextures(raw)) {
+            LogInfo("the renderer has lost what its textures held: they load again");
+            _painter.ReloadTextures();
+        }
         std::optional<WindowEvent> event = Translate(raw);
         if (!event) continue;
         // SDL also says "restored" when a window stops being maximised.
