@@ -11,6 +11,7 @@
 #include "battle/screen/ui_manager.h"
 #include "benchmark/budget.h"
 #include "benchmark/draw_replay.h"
+#include "benchmark/drawing_watch.h"
 #include "benchmark/timing.h"
 #include "model/record/user_manager.h"
 #include "model/rules/stats.h"
@@ -90,18 +91,18 @@ int Summon(int slot) {
     return cost;
 }
 
-FrameSample DrawFrame(platform::Window& window, const play::Driver& driver) {
+FrameSample DrawFrame(platform::Window& window, const DrawingWatch& watch, const play::Driver& driver) {
     FrameSample sample;
     window.PollEvents();
     sample.draw = MillisecondsOf([&] {
         window.Draw([&](platform::Painter& painter) { driver.Game().Draw(painter); });
         FinishDrawing();
     });
-    const DrawReplay replay(window.LastFrame());
-    sample.replay = replay.Draw(window.Renderer());
+    const DrawReplay replay(watch.LastFrame());
+    sample.replay = replay.Draw(watch.Renderer());
     sample.blended = replay.BlendedScreens();
     sample.opaque = replay.OpaqueScreens();
-    sample.drawCalls = window.DrawCalls();
+    sample.drawCalls = watch.DrawCalls();
     return sample;
 }
 
@@ -117,8 +118,9 @@ Battle PlayBattle(int cards, int level, const Drawing& drawing) {
     play::RunScript(driver, fmt::format("{}\nlaunch\nuntil scene 1.MainScene", RECORD));
     Equip(cards, level);
     if (drawing.asWholeBoxes) ForgetShapes();
+    DrawingWatch watch;
     std::optional<platform::Window> window;
-    if (drawing.draws) window.emplace(platform::WindowOptions{.title = "Pawline benchmark"});
+    if (drawing.draws) window.emplace(platform::WindowOptions{.title = "Pawline benchmark", .watch = &watch});
     LoadScene(shell::GAME_SCENE);
     driver.WaitUntil(GameManager::IsPlaying, 10s);
     const int slot = CheapestSlot();
@@ -129,7 +131,7 @@ Battle PlayBattle(int cards, int level, const Drawing& drawing) {
     for (long frame = 0; frame < battleFrames && GameManager::IsPlaying(); ++frame) {
         fishSpent += Summon(slot);
         const double step = MillisecondsOf([&] { driver.Step(); });
-        FrameSample sample = window ? DrawFrame(*window, driver) : FrameSample{};
+        FrameSample sample = window ? DrawFrame(*window, watch, driver) : FrameSample{};
         sample.step = step;
         sample.crowd = play::CrowdOf(GameManager::Instance());
         if (frame == SCREENSHOT_FRAME && window && !drawing.screenshot.empty()) {

@@ -7,6 +7,7 @@
 #include "benchmark/budget.h"
 #include "benchmark/crowd.h"
 #include "benchmark/draw_replay.h"
+#include "benchmark/drawing_watch.h"
 #include "benchmark/player_costs.h"
 #include "benchmark/process.h"
 #include "benchmark/text_frames.h"
@@ -34,7 +35,7 @@ public:
                                     until scene 1.MainScene)");
         for (const auto& card : CardDataList()) User().AddCard(card->index, 1);
         for (const auto& piece : EquipmentDataList()) User().AddEquipment(piece->index, 1);
-        _window.emplace(WindowOptions{.title = "Pawline benchmark"});
+        _window.emplace(WindowOptions{.title = "Pawline benchmark", .watch = &_watch});
         // The driver compiles its shaders for the first frame, which is no scene's doing.
         Draw();
     }
@@ -50,12 +51,13 @@ public:
             FinishDrawing();
         });
     }
-    int DrawCalls() const { return _window->DrawCalls(); }
+    int DrawCalls() const { return _watch.DrawCalls(); }
     // The last frame again, by bare SDL.
-    double Replay() { return DrawReplay(_window->LastFrame()).Draw(_window->Renderer()); }
+    double Replay() { return DrawReplay(_watch.LastFrame()).Draw(_watch.Renderer()); }
 
 private:
     play::Driver _driver;
+    DrawingWatch _watch;
     std::optional<Window> _window;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/window.h"
+#include "benchmark/drawing_watch.h"
 #include "platform/scene/stage.h"
 #include "play/script.h"
 
@@ -33,17 +33,19 @@ wait 3)";
 }  // namespace
 
 TextFrames TimeTextFrames() {
+    DrawingWatch watch;
     play::Driver driver;
     driver.windowSize = {1080, 1920};
     driver.drawsEveryFrame = true;
+    driver.watch = &watch;
     std::string scene;
     TextFrames times;
     auto start = std::chrono::steady_clock::now();
-    driver.onDrawn = [&](Window& window) {
-        window.Finish();
+    watch.onFrameEnd = [&] {
+        watch.Finish();
         const auto end = std::chrono::steady_clock::now();
         const FrameTime frame{std::chrono::duration<double, std::milli>(end - std::exchange(start, end)).count(),
-                              window.TextMilliseconds()};
+                              watch.TextMilliseconds()};
         const std::string& shown = Stage::Instance().SceneName();
         if (std::exchange(scene, shown) != shown) return;
         if (frame.whole > times.slowest.whole) times.slowest = frame;

@@ -128,7 +128,6 @@ void Driver::Step() {
     if (IsRunning()) _game->Step(1.0f / FRAMES_PER_SECOND);
     if (IsRunning() && drawsEveryFrame) {
         OffscreenWindow().Draw([this](Painter& painter) { _game->Draw(painter); });
-        if (onDrawn) onDrawn(OffscreenWindow());
     }
     if (IsRunning() && _game->HasEnded()) Kill();
     const std::vector<std::string> errors = _errors.Take();
@@ -206,7 +205,8 @@ Window& Driver::OffscreenWindow() {
         _window = std::make_unique<Window>(WindowOptions{.title = "Pawline",
                                                          .width = static_cast<int>(windowSize.x),
                                                          .height = static_cast<int>(windowSize.y),
-                                                         .offscreen = true});
+                                                         .offscreen = true,
+                                                         .watch = watch});
     }
     return *_window;
 }

@@ -14,8 +14,9 @@
 #include "support/temp_folder.h"
 
 namespace platform {
+class FrameWatch;
 class Window;
-}
+}  // namespace platform
 
 namespace play {
 
@@ -45,8 +46,8 @@ public:
     UtcTime now;
     // Slow; otherwise only a screenshot draws.
     bool drawsEveryFrame = false;
-    // Told after each frame that was drawn that way.
-    std::function<void(Window&)> onDrawn;
+    // Told of each frame that the window draws, from the first that it opens on; it must outlive the driver.
+    FrameWatch* watch = nullptr;
 
     const std::filesystem::path& DataFolder() const { return _folder.Path(); }
     // Stores a new record with these JSON fields laid over it.

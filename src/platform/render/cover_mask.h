@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/render/quad.h"
 
 namespace platform {
-
-// Corners in order round the edge, in pixels from the window's top left.
-using Quad = std::array<Vec2, 4>;
 
 // Which parts of the window something opaque covers, in square cells of a few pixels. A cell counts only when it lies
 // wholly within what covers it, so that whatever it hides is sure to be drawn over.

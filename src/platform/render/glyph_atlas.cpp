@@ -63,6 +63,15 @@ void GlyphAtlas::BeginFrame() {
     _freshPixels = 0;
 }
 
+void GlyphAtlas::Restart() {
+    _fresh.clear();
+    _freshPixels = 0;
+    _glyphs.clear();
+    _slots.clear();
+    _x = _shelfTop = _shelfHeight = 0;
+    _texture = CreateTexture(_renderer, WIDTH, HEIGHT);
+}
+
 int GlyphAtlas::PixelSizeFor(float sizeOnScreen) {
     float size = std::clamp(sizeOnScreen, 1.0f, LARGEST_SIZE);
     if (size > LARGEST_EXACT_SIZE) {

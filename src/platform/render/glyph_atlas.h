@@ -30,6 +30,9 @@ public:
 
     // Before anything of the frame is drawn: moves the glyphs made during the last frame to the atlas.
     void BeginFrame();
+    // Starts afresh in a new texture, each glyph made again when next asked for: for when the renderer has lost what
+    // its textures held. Not within a frame.
+    void Restart();
 
     // The size to rasterise for a size on screen. There are few of them, so that a growing text reuses its glyphs.
     static int PixelSizeFor(float sizeOnScreen);

@@ -46,6 +46,11 @@ void PageTextures::EndFrame(Time now) {
     }
 }
 
+void PageTextures::Clear() {
+    _entries.clear();
+    _bytes = 0;
+}
+
 void PageTextures::FreeUnused(Time usedBefore) {
     const auto recency = [](const auto& item) { return std::pair(item.second.usedInFrame, item.second.lastUsed); };
     while (!_entries.empty()) {

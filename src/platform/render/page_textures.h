@@ -25,6 +25,9 @@ public:
     SDL_Texture* Get(const AtlasPage& page, int level, Material material);
     // Frees the pages that have gone unused for KEPT_FOR, and the least recently used ones beyond the budget.
     void EndFrame(Time now);
+    // Frees every page, to be loaded again when next drawn: for when the renderer has lost what its textures held.
+    // Not within a frame.
+    void Clear();
     size_t Bytes() const { return _bytes; }
 
 private:

@@ -1,9 +1,9 @@
 #include "platform/render/painter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
-#include <utility>
 
 #include "platform/render/viewport.h"
 
@@ -56,7 +56,8 @@ Color Shade(Color color, const Paint& paint) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer) : _batch(renderer), _pages(renderer), _glyphs(renderer, _batch) {}
+Painter::Painter(SDL_Renderer& renderer, FrameWatch* watch)
+    : _batch(renderer), _pages(renderer), _glyphs(renderer, _batch), _watch(watch) {}
 
 void Painter::BeginFrame(Vec2 pixels) {
     _glyphs.BeginFrame();
@@ -71,9 +72,13 @@ void Painter::BeginFrame(Vec2 pixels) {
 bool Painter::EndFrame(bool mustDraw) {
     const bool hasDrawn = _batch.EndFrame(mustDraw);
     _brush = {};
-    _lastTextTime = std::exchange(_textTime, {});
     _pages.EndFrame(std::chrono::steady_clock::now());
     return hasDrawn;
+}
+
+void Painter::ReloadTextures() {
+    _pages.Clear();
+    _glyphs.Restart();
 }
 
 void Painter::Draw(const Sprite& sprite, Rect target, const Paint& paint) {
@@ -207,9 +212,9 @@ struct Painter::GlyphPlacement {
 };
 
 void Painter::DrawText(const TextLayout& text, const Paint& paint) {
-    const auto start = std::chrono::steady_clock::now();
+    if (_watch) _watch->TextBegins();
     DrawTextNow(text, paint);
-    _textTime += std::chrono::steady_clock::now() - start;
+    if (_watch) _watch->TextEnds();
 }
 
 void Painter::DrawTextNow(const TextLayout& text, const Paint& paint) {

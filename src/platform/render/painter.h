@@ -1,8 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <vector>
 
+#include "platform/render/frame_watch.h"
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/page_textures.h"
 #include "platform/render/paint.h"
@@ -15,17 +15,18 @@ namespace platform {
 // Draws back to front, in batches. Targets are in the local units of the paint. The window owns it.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer& renderer);
+    // The watch, if any, is told of every text drawn.
+    Painter(SDL_Renderer& renderer, FrameWatch* watch);
 
     // Begins a frame for a window of this size. Nothing reaches the window before EndFrame.
     void BeginFrame(Vec2 pixels);
     // Draws the frame unless it is the same as the last one drawn and `mustDraw` is false. Gives whether it drew.
     bool EndFrame(bool mustDraw);
-    // Of the last finished frame.
-    int DrawCalls() const { return _batch.DrawCalls(); }
-    // Of the last finished frame: how long its texts took to draw, the building of their shapes included.
-    double TextMilliseconds() const { return _lastTextTime.count(); }
+    // What the renderer last got.
     const QuadBatch::Frame& LastFrame() const { return _batch.LastFrame(); }
+    // Between frames, once the renderer has lost what its textures held: each texture, of pages and glyphs, is made
+    // again when next drawn.
+    void ReloadTextures();
 
     // Stretches the sprite over the target.
     void Draw(const Sprite& sprite, Rect target, const Paint& paint);
@@ -69,7 +70,7 @@ private:
     Affine _canvasToPixels;
     std::vector<Rect> _clips;  // in pixels; the first is the canvas
     Brush _brush;
-    std::chrono::duration<double, std::milli> _textTime{}, _lastTextTime{};
+    FrameWatch* _watch;
 };
 
 }  // namespace platform

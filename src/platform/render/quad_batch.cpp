@@ -30,11 +30,15 @@ void QuadBatch::BeginFrame(glm::ivec2 pixels, Color background) {
     _frame.runs.clear();
     _frame.vertices.clear();
     _clip = {{}, pixels};
-    _covers.clear();
-    _bandings.clear();
+    _culler.BeginFrame(pixels);
     _sent = 0;
     _hasCleared = false;
     _wasSentEarly = false;
+}
+
+void QuadBatch::SetClip(Rect clip) {
+    _clip = clip;
+    _culler.SetClip(QuadsSoFar(), clip);
 }
 
 void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color) {
@@ -62,16 +66,11 @@ void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, const Q
 
 void QuadBatch::Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color,
                     std::span<const ShapeEdge> edges) {
-    // A piece of one band is never cut down: it is tested as any other quad.
-    if (edges.size() > 2) {
-        Banding& banding = _bandings.emplace_back();
-        banding.vertex = _frame.vertices.size();
-        banding.edges = edges;
-    }
+    _culler.Band(QuadsSoFar(), edges);
     Add(texture, blend, quad, uv, color);
 }
 
-void QuadBatch::Cover(const Quad& quad) { _covers.push_back({_frame.vertices.size(), quad, _clip}); }
+void QuadBatch::Cover(const Quad& quad) { _culler.Cover(QuadsSoFar(), quad); }
 
 void QuadBatch::SendNow() {
     SendRest();
@@ -82,7 +81,6 @@ void QuadBatch::SendNow() {
 
 bool QuadBatch::EndFrame(bool mustSend) {
     DropHidden();
-    _drawCalls = static_cast<int>(_frame.runs.size());
     if (!_hasCleared && !mustSend && _isShownComparable && _frame == _shown) return false;
     SendRest();
     // What this frame showed before its texture changed would not be shown again by the same quads.
@@ -91,112 +89,10 @@ bool QuadBatch::EndFrame(bool mustSend) {
     return true;
 }
 
-bool QuadBatch::CutToSight(size_t firstVertex, const Banding& banding, Rect clip) {
-    Vertex* vertices = &_frame.vertices[firstVertex];
-    const std::array corners{vertices[0], vertices[1], vertices[2], vertices[3]};
-    const Vec2 across = corners[1].position - corners[0].position;
-    const Vec2 up = corners[3].position - corners[0].position;
-    const std::span<const ShapeEdge> edges = banding.edges;
-    // Most pieces stand upright, where the box round bands is that of their widest edges' ends, as exact.
-    const bool isUpright = across.y == 0 && up.x == 0;
-    // Whether the bands from `first` to before `end` may show: they are hidden when what holds them all is.
-    const auto isInSight = [&](size_t first, size_t end) {
-        const Vec2 origin = corners[0].position;
-        if (isUpright) {
-            float left = edges[first].left;
-            float right = edges[first].right;
-            for (size_t edge = first + 1; edge <= end; ++edge) {
-                left = std::min(left, edges[edge].left);
-                right = std::max(right, edges[edge].right);
-            }
-            const Vec2 low(origin.x + across.x * left, origin.y + up.y * edges[first].y);
-            const Vec2 high(origin.x + across.x * right, origin.y + up.y * edges[end].y);
-            return !_mask.Hides(Rect{glm::min(low, high), glm::max(low, high)}, clip);
-        }
-        const auto at = [&](float x, float y) { return origin + across * x + up * y; };
-        Rect box{at(edges[first].left, edges[first].y), at(edges[first].left, edges[first].y)};
-        for (size_t edge = first; edge <= end; ++edge) {
-            for (const float x : {edges[edge].left, edges[edge].right}) {
-                const Vec2 point = at(x, edges[edge].y);
-                box = {glm::min(box.min, point), glm::max(box.max, point)};
-            }
-        }
-        return !_mask.Hides(box, clip);
-    };
-    // From one band towards another, which is not tried, the nearest band that may show, or that other one. The first
-    // band is tried alone, since an end mostly shows or is mostly hidden; then two bands at a time, and one of the two
-    // alone where the two may show, so that a hidden piece takes about half the tests. A band whose neighbour shows may
-    // be kept when it is hidden itself.
-    const auto nearestInSight = [&](size_t from, size_t to) {
-        const bool isUp = from < to;
-        const auto toward = [&](size_t band, size_t by) { return isUp ? band + by : band - by; };
-        // The `count` bands from `band` on, towards `to`.
-        const auto mayShow = [&](size_t band, size_t count) {
-            return isUp ? isInSight(band, band + count) : isInSight(band + 1 - count, band + 1);
-        };
-        if (mayShow(from, 1)) return from;
-        for (size_t band = toward(from, 1); band != to;) {
-            const size_t count = std::min<size_t>(2, isUp ? to - band : band - to);
-            if (mayShow(band, count)) return count == 2 && !mayShow(band, 1) ? toward(band, 1) : band;
-            band = toward(band, count);
-        }
-        return to;
-    };
-    const size_t bands = edges.size() - 1;
-    const size_t first = nearestInSight(0, bands);
-    if (first == bands) return true;
-    const size_t end = (bands - 1 > first ? nearestInSight(bands - 1, first) : first) + 1;
-    Rect shares{{1, edges[first].y}, {0, edges[end].y}};
-    for (size_t edge = first; edge <= end; ++edge) {
-        shares.min.x = std::min(shares.min.x, edges[edge].left);
-        shares.max.x = std::max(shares.max.x, edges[edge].right);
-    }
-    shares = Intersect(shares, {{0, 0}, {1, 1}});
-    if (shares == Rect{{0, 0}, {1, 1}}) return false;
-
-    // The corners that the parallelogram shows at these shares, as exact where a share is 0 or 1 as the corner itself.
-    const auto cornerAt = [&](Vec2 share) {
-        const auto mix = [&](Vec2 Vertex::* field) {
-            const auto bottom = glm::mix(corners[0].*field, corners[1].*field, share.x);
-            const auto top = glm::mix(corners[3].*field, corners[2].*field, share.x);
-            return glm::mix(bottom, top, share.y);
-        };
-        return Vertex{mix(&Vertex::position), mix(&Vertex::uv), corners[0].color};
-    };
-    vertices[0] = cornerAt(shares.min);
-    vertices[1] = cornerAt({shares.max.x, shares.min.y});
-    vertices[2] = cornerAt(shares.max);
-    vertices[3] = cornerAt({shares.min.x, shares.max.y});
-    return false;
-}
-
 void QuadBatch::DropHidden() {
     const size_t firstUnsent = _sent == 0 ? 0 : _frame.runs[_sent - 1].end;
-    if (_covers.empty() || _covers.back().vertex <= firstUnsent) return;
-    _mask.Reset(_frame.pixels);
-    // From the front back, each quad is tested against what is drawn over it.
-    std::vector<bool> isHidden(_frame.vertices.size() / CORNERS, false);
-    auto cover = _covers.rbegin();
-    auto banding = _bandings.rbegin();
-    size_t run = _frame.runs.size();
-    for (size_t quad = isHidden.size(); quad-- > firstUnsent / CORNERS;) {
-        const size_t first = quad * CORNERS;
-        for (; cover != _covers.rend() && cover->vertex > first; ++cover) _mask.Cover(cover->quad, cover->clip);
-        while (run > 0 && (run == 1 ? 0 : _frame.runs[run - 2].end) > first) --run;
-        const Rect& clip = _frame.runs[run - 1].clip;
-        while (banding != _bandings.rend() && banding->vertex > first) ++banding;
-        if (banding != _bandings.rend() && banding->vertex == first) {
-            isHidden[quad] = CutToSight(first, *banding, clip);
-            continue;
-        }
-        const auto& vertices = _frame.vertices;
-        Rect box{vertices[first].position, vertices[first].position};
-        for (const size_t corner : {1, 2, 3}) {
-            box = {glm::min(box.min, vertices[first + corner].position),
-                   glm::max(box.max, vertices[first + corner].position)};
-        }
-        isHidden[quad] = _mask.Hides(box, clip);
-    }
+    if (!_culler.MayHide(firstUnsent / CORNERS)) return;
+    _culler.Cull(_frame.vertices, firstUnsent / CORNERS, _isHidden);
 
     // What shows is moved up, run by run; a run left empty goes, and so does the seam between two that match.
     size_t kept = firstUnsent;
@@ -205,7 +101,7 @@ void QuadBatch::DropHidden() {
     for (size_t index = _sent; index < _frame.runs.size(); ++index) {
         Run next = _frame.runs[index];
         for (size_t vertex = start; vertex < next.end; vertex += CORNERS) {
-            if (isHidden[vertex / CORNERS]) continue;
+            if (_isHidden[vertex / CORNERS]) continue;
             std::copy_n(_frame.vertices.begin() + static_cast<std::ptrdiff_t>(vertex), CORNERS,
                         _frame.vertices.begin() + static_cast<std::ptrdiff_t>(kept));
             kept += CORNERS;

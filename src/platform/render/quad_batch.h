@@ -8,9 +8,10 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
-#include "platform/render/cover_mask.h"
+#include "platform/render/quad.h"
+#include "platform/render/quad_culler.h"
 #include "platform/render/sdl_handles.h"
-#include "platform/render/sprite.h"
+#include "platform/render/shape_edge.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ public:
     // Drops whatever an unfinished frame left behind.
     void BeginFrame(glm::ivec2 pixels, Color background);
     // In whole pixels, for the quads added from now on.
-    void SetClip(Rect clip) { _clip = clip; }
+    void SetClip(Rect clip);
     // The quad's first corner shows uv.min and its third uv.max. Without a texture it is plain colour.
     void Add(SDL_Texture* texture, Blend blend, const Quad& quad, Rect uv, Color color);
     // With the uv of each corner.
@@ -45,8 +46,6 @@ public:
     // Hands over the rest of the frame unless it is the same as the last one handed over and `mustSend` is false.
     // Gives whether the renderer got the frame.
     bool EndFrame(bool mustSend);
-    // Of the last finished frame, whether it was handed over or not.
-    int DrawCalls() const { return _drawCalls; }
 
     // A quad is its four corners in order round its edge, drawn as these two triangles of them.
     static constexpr size_t CORNERS = 4;
@@ -55,12 +54,7 @@ public:
     // list serves every run.
     static void ExtendTriangles(std::vector<int>& indices, size_t quads);
 
-    struct Vertex {
-        Vec2 position;
-        Vec2 uv;
-        std::array<uint8_t, 4> color;
-        bool operator==(const Vertex&) const = default;
-    };
+    using Vertex = QuadCorner;
     struct Run {
         SDL_Texture* texture;
         Blend blend;
@@ -80,18 +74,9 @@ public:
     const Frame& LastFrame() const { return _shown; }
 
 private:
-    struct Covering {
-        size_t vertex;  // it hides the quads before this one
-        Quad quad;
-        Rect clip;
-    };
-    struct Banding {
-        size_t vertex;  // the first of its quad
-        std::span<const ShapeEdge> edges;
-    };
-
-    // Of the quads that the renderer does not have yet: gives whether the quad is left out, after cutting it down.
-    bool CutToSight(size_t firstVertex, const Banding& banding, Rect clip);
+    // How many quads the frame holds so far.
+    size_t QuadsSoFar() const { return _frame.vertices.size() / CORNERS; }
+    // Of the quads that the renderer does not have yet, what the culler leaves out goes, and so does a run left empty.
     void DropHidden();
     // The runs that the renderer does not have yet. The first call of a frame clears the window.
     void SendRest();
@@ -102,18 +87,16 @@ private:
     Rect _clip;
     Color _lastColor;
     std::array<uint8_t, 4> _lastBytes{255, 255, 255, 255};
-    std::vector<Covering> _covers;
-    std::vector<Banding> _bandings;
+    QuadCuller _culler;
+    std::vector<bool> _isHidden;
     // The triangles of the most quads that a run has held yet, as corners from the run's first.
     std::vector<int> _indices;
-    CoverMask _mask;
     // How many runs of this frame the renderer has; it has none until the frame is known to be drawn.
     size_t _sent = 0;
     bool _hasCleared = false;
     bool _wasSentEarly = false;
     // Whether drawing the same quads again would show the same picture as the last frame handed over.
     bool _isShownComparable = false;
-    int _drawCalls = 0;
 };
 
 }  // namespace platform

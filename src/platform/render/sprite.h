@@ -10,6 +10,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/core/singleton.h"
+#include "platform/render/shape_edge.h"
 
 namespace platform {
 
@@ -30,13 +31,6 @@ struct Slice {
     float top = 0;
     float right = 0;
     float bottom = 0;
-};
-
-// Where a band of a sprite's shape begins or ends, in shares of a box from its bottom left.
-struct ShapeEdge {
-    float y = 0;
-    float left = 0;
-    float right = 0;
 };
 
 // A run of bands, drawn as one quad round them: what lies between two neighbouring edges holds all of the sprite that

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -47,6 +49,11 @@ void SetIcon(SDL_Window& window, const Sprite& sprite) {
         Own(SDL_CreateRGBSurfaceWithFormatFrom(first, size.x, size.y, 32, page->pitch, SDL_PIXELFORMAT_RGBA32),
             "make the icon");
     SDL_SetWindowIcon(&window, icon.get());
+}
+
+// A reset loses what textures hold; the textures themselves too, when it is the device's.
+bool LosesTextures(const SDL_Event& event) {
+    return event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET;
 }
 
 // Input, and whatever befalls the window: a resize, being uncovered or shown again.
@@ -123,7 +130,11 @@ Window::Video::Video(bool offscreen) {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
-    : _video(options.offscreen), _window(OpenWindow(options)), _renderer(OpenRenderer(*_window)), _painter(*_renderer) {
+    : _video(options.offscreen),
+      _window(OpenWindow(options)),
+      _renderer(OpenRenderer(*_window)),
+      _watch(options.watch),
+      _painter(*_renderer, _watch) {
     if (!options.iconSprite.empty()) SetIcon(*_window, SpriteCatalog::Instance().Get(options.iconSprite));
 }
 
@@ -145,6 +156,10 @@ std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> events;
     for (SDL_Event raw; SDL_PollEvent(&raw);) {
         _mustShow |= CallsForAPicture(raw);
+        if (LosesTextures(raw)) {
+            LogInfo("the renderer has lost what its textures held: they load again");
+            _painter.ReloadTextures();
+        }
         std::optional<WindowEvent> event = Translate(raw);
         if (!event) continue;
         // SDL also says "restored" when a window stops being maximised.
@@ -163,17 +178,16 @@ bool Window::Render(const Picture& picture, bool mustDraw) {
 }
 
 void Window::Draw(const Picture& picture) {
-    if (!Render(picture, _mustShow)) return;
-    SDL_RenderPresent(_renderer.get());
-    _mustShow = false;
-    ++_framesShown;
+    if (Render(picture, _mustShow)) {
+        SDL_RenderPresent(_renderer.get());
+        _mustShow = false;
+        ++_framesShown;
+    }
+    TellWatch();
 }
 
-void Window::Finish() {
-    // Reading a pixel back is the one wait that SDL offers.
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+void Window::TellWatch() {
+    if (_watch) _watch->FrameEnds(_painter.LastFrame(), *_renderer);
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& path, const Picture& picture) {
@@ -188,6 +202,7 @@ void Window::SaveScreenshot(const std::filesystem::path& path, const Picture& pi
         IMG_SavePNG(shot.get(), path.c_str()) != 0) {
         ThrowSdlError(action);
     }
+    TellWatch();
 }
 
 }  // namespace platform

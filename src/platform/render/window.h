@@ -17,6 +17,8 @@ struct WindowOptions {
     int height = 960;
     bool offscreen = false;  // draws without a display
     std::string iconSprite;
+    // For measuring; the game gives none. It must outlive the window.
+    FrameWatch* watch = nullptr;
 };
 
 struct WindowEvent {
@@ -47,23 +49,15 @@ public:
 
     Vec2 CanvasSize() const;
     Vec2 ToCanvas(Vec2 windowPoint) const;
-    // Mouse and touch are one pointer, and Escape is the back key.
+    // Mouse and touch are one pointer, and Escape is the back key. After a reset of the renderer, which loses what
+    // textures hold, every texture is loaded again as the next frame draws it.
     std::vector<WindowEvent> PollEvents();
 
     // Shows the picture, unless it is the one on screen already: then nothing is drawn, which is what makes a still
     // screen cheap. Input, a resize or an uncovered window since the last poll shows it all the same.
     void Draw(const Picture& picture);
-    // Waits until the frames shown so far are drawn. An offscreen window's frames would otherwise pile up in the
-    // driver, to be drawn all at once by whatever waits for one of them next.
-    void Finish();
     // Writes a PNG file, or throws std::runtime_error.
     void SaveScreenshot(const std::filesystem::path& path, const Picture& picture);
-    // Of the last frame, whether it was shown or not.
-    int DrawCalls() const { return _painter.DrawCalls(); }
-    double TextMilliseconds() const { return _painter.TextMilliseconds(); }
-    // The quads of the last frame, and the renderer that drew them: for the benchmark, which replays them by bare SDL.
-    const QuadBatch::Frame& LastFrame() const { return _painter.LastFrame(); }
-    SDL_Renderer& Renderer() const { return *_renderer; }
     // How many frames have been shown so far.
     int FramesShown() const { return _framesShown; }
 
@@ -79,10 +73,12 @@ private:
     Vec2 Pixels() const;
     // Gives whether the window's back buffer got the picture.
     bool Render(const Picture& picture, bool mustDraw);
+    void TellWatch();
 
     Video _video;
     SdlPtr<SDL_Window> _window;
     SdlPtr<SDL_Renderer> _renderer;
+    FrameWatch* _watch;
     Painter _painter;
     bool _minimized = false;
     // Set when what is on screen may be gone or out of date whatever the picture is.

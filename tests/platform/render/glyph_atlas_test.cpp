@@ -65,5 +65,21 @@ TEST_F(GlyphAtlasTest, AGlyphMadeInAFrameIsDrawnFromATextureOfItsOwnThenFromTheA
     EXPECT_NE(std::ranges::count(first, first.front()), SIDE * SIDE);
 }
 
+// The atlas fills up in mid-frame and starts afresh, its places taken anew: the next frame moves to the atlas none of
+// the glyphs made before that, which would be written over the glyphs that hold those places now.
+TEST_F(GlyphAtlasTest, TheFrameAfterTheAtlasStartedAfreshKeepsTheGlyphsMadeSince) {
+    atlas->Get('A', 40, 3);
+    // Large glyphs, until one goes to the atlas's first place: beyond a frame's budget, glyphs go to the atlas at once.
+    const auto isFirstPlace = [](const GlyphAtlas::Glyph& glyph) {
+        return glyph.uv.min.x < 1e-3f && glyph.uv.max.y < 1e-3f;
+    };
+    char32_t first = U'가';
+    for (; !isFirstPlace(atlas->Get(first, 192, 0)); ++first) ASSERT_LT(first, U'가' + 1000);
+    const std::vector<uint32_t> before = Shoot(atlas->Get(first, 192, 0));
+
+    atlas->BeginFrame();
+    EXPECT_EQ(Shoot(atlas->Get(first, 192, 0)), before);
+}
+
 }  // namespace
 }  // namespace platform

@@ -88,65 +88,67 @@ TEST_F(QuadBatchTest, AFrameIsSentAllTheSameWhenAskedOrWhenItsTextureChangedUnde
     EXPECT_TRUE(Send({})) << "the texture changed after the frame on screen was drawn";
 }
 
-// A quad that shows something only within its bands is cut down to those that what is drawn after it leaves in sight,
-// with its uv alike, or left out when it hides them all.
-TEST_F(QuadBatchTest, ABandedQuadIsCutDownToTheBandsInSight) {
-    const Quad quad{Vec2(8, 8), Vec2(40, 8), Vec2(40, 40), Vec2(8, 40)};
-    // Of two bands, the one nearer the top of the window is the narrower; four are alike.
-    const std::vector<ShapeEdge> two{{0, 0.25f, 0.75f}, {0.5f, 0.25f, 0.75f}, {1, 0, 1}};
-    const std::vector<ShapeEdge> four{{0, 0, 1}, {0.25f, 0, 1}, {0.5f, 0, 1}, {0.75f, 0, 1}, {1, 0, 1}};
+// The batch leaves out what the culler finds hidden, and keeps what it cuts down: the culler is told of every quad
+// drawn in bands, of every cover and of the clip that each is drawn within.
+TEST_F(QuadBatchTest, WhatACoverHidesIsLeftOutWithinItsClip) {
+    const Quad behind{Vec2(8, 8), Vec2(40, 8), Vec2(40, 40), Vec2(8, 40)};
+    // The band nearer the top of the window is the narrower.
+    const std::vector<ShapeEdge> bands{{0, 0.25f, 0.75f}, {0.5f, 0.25f, 0.75f}, {1, 0, 1}};
     struct Case {
         const char* name;
-        const std::vector<ShapeEdge>& edges;
-        std::optional<Rect> cover;
-        std::optional<Rect> shown;  // in pixels
+        bool isBanded;
+        Rect cover;
+        Rect coverClip;
+        std::optional<Rect> shown;
     };
-    const Rect whole{{8, 8}, {40, 40}};
+    const Rect whole{{0, 0}, {64, 64}};
     const std::vector<Case> cases{
-        {"nothing over it", two, std::nullopt, whole},
-        {"something over its middle", two, Rect{{0, 20}, {64, 28}}, whole},
-        {"the wide band hidden", two, Rect{{0, 20}, {64, 64}}, Rect{{16, 8}, {32, 24}}},
-        {"the narrow band hidden", two, Rect{{0, 0}, {64, 28}}, Rect{{8, 24}, {40, 40}}},
-        {"both hidden", two, Rect{{0, 0}, {64, 64}}, std::nullopt},
-        {"three of four hidden", four, Rect{{0, 0}, {64, 36}}, Rect{{8, 32}, {40, 40}}},
-        {"the other two of four hidden", four, Rect{{0, 20}, {64, 64}}, Rect{{8, 8}, {40, 24}}},
+        {"covered", false, whole, whole, std::nullopt},
+        {"covered where the clip lets the cover show", false, whole, {{0, 0}, {64, 24}}, Rect{{8, 8}, {40, 40}}},
+        {"its wide band covered", true, {{0, 20}, {64, 64}}, whole, Rect{{16, 8}, {32, 24}}},
     };
-    // The same, mirrored and turned a quarter: an upright quad's bands are found another way than a turned one's.
-    struct Way {
-        const char* name;
-        Vec2 (*move)(Vec2);
-    };
-    const std::array<Way, 3> ways{{{"upright", [](Vec2 point) { return point; }},
-                                   {"mirrored", [](Vec2 point) { return Vec2(64 - point.x, point.y); }},
-                                   {"turned", [](Vec2 point) { return Vec2(64 - point.y, point.x); }}}};
-    for (const auto& [way, move] : ways) {
-        const auto moved = [&](Rect rect) {
-            return Rect{glm::min(move(rect.min), move(rect.max)), glm::max(move(rect.min), move(rect.max))};
-        };
-        for (const auto& [name, edges, cover, shown] : cases) {
-            batch.BeginFrame({64, 64}, {0, 0, 0, 1});
-            batch.Add(textures[0].get(), Blend::Alpha, {move(quad[0]), move(quad[1]), move(quad[2]), move(quad[3])},
-                      {{0, 0}, {1, 1}}, {1, 1, 1, 1}, edges);
-            if (cover) {
-                const Rect over = moved(*cover);
-                batch.Cover({over.min, Vec2(over.max.x, over.min.y), over.max, Vec2(over.min.x, over.max.y)});
-            }
-            batch.EndFrame(true);
-            const auto& vertices = batch.LastFrame().vertices;
-            if (!shown) {
-                EXPECT_TRUE(vertices.empty()) << name << ", " << way;
-                continue;
-            }
-            ASSERT_EQ(vertices.size(), QuadBatch::CORNERS) << name << ", " << way;
-            Rect place{vertices[0].position, vertices[0].position};
-            Rect uv{vertices[0].uv, vertices[0].uv};
-            for (const auto& vertex : vertices) {
-                place = {glm::min(place.min, vertex.position), glm::max(place.max, vertex.position)};
-                uv = {glm::min(uv.min, vertex.uv), glm::max(uv.max, vertex.uv)};
-            }
-            EXPECT_EQ(place, moved(*shown)) << name << ", " << way;
-            EXPECT_EQ(uv, Rect((shown->min - 8.0f) / 32.0f, (shown->max - 8.0f) / 32.0f)) << name << ", " << way;
+    for (const auto& [name, isBanded, cover, coverClip, shown] : cases) {
+        batch.BeginFrame({64, 64}, {0, 0, 0, 1});
+        if (isBanded) {
+            batch.Add(textures[0].get(), Blend::Alpha, behind, {{0, 0}, {1, 1}}, {1, 1, 1, 1}, bands);
+        } else {
+            batch.Add(textures[0].get(), Blend::Alpha, behind, {{0, 0}, {1, 1}}, {1, 1, 1, 1});
         }
+        batch.SetClip(coverClip);
+        const Quad over{cover.min, Vec2(cover.max.x, cover.min.y), cover.max, Vec2(cover.min.x, cover.max.y)};
+        batch.Cover(over);
+        batch.Add(nullptr, Blend::None, over, Rect{}, {0, 1, 0, 1});
+        batch.EndFrame(true);
+        const auto& frame = batch.LastFrame();
+        ASSERT_EQ(frame.runs.size(), shown ? 2 : 1) << name;
+        if (!shown) continue;
+        Rect place{frame.vertices[0].position, frame.vertices[0].position};
+        for (size_t i = 1; i < QuadBatch::CORNERS; ++i) {
+            place = {glm::min(place.min, frame.vertices[i].position), glm::max(place.max, frame.vertices[i].position)};
+        }
+        EXPECT_EQ(place, *shown) << name;
+    }
+}
+
+// What is added after the frame so far went to the renderer, as when the glyph atlas starts afresh, is drawn too: also
+// where it matches the run that went, and once what is hidden has been left out, which joins matching runs.
+TEST_F(QuadBatchTest, QuadsAddedAfterTheFrameWentInPartAreDrawn) {
+    const Quad later{Vec2(32, 32), Vec2(48, 32), Vec2(48, 48), Vec2(32, 48)};
+    for (const bool isAnythingHidden : {false, true}) {
+        batch.BeginFrame({64, 64}, {0, 0, 0, 1});
+        batch.Add(nullptr, Blend::Alpha, CORNER, Rect{}, {1, 0, 0, 1});
+        batch.SendNow();
+        batch.Add(nullptr, Blend::Alpha, later, Rect{}, {1, 0, 0, 1});
+        if (isAnythingHidden) {
+            batch.Add(textures[0].get(), Blend::Alpha, CORNER, {{0, 0}, {1, 1}}, {1, 1, 1, 1});
+            batch.Cover({Vec2(0, 0), Vec2(8, 0), Vec2(8, 8), Vec2(0, 8)});
+        }
+        batch.EndFrame(false);
+        SDL_RenderFlush(renderer.get());
+        const auto* pixels = static_cast<const SDL_Color*>(surface->pixels);
+        const SDL_Color shown = pixels[40 * 64 + 40];
+        EXPECT_EQ((std::array{shown.r, shown.g, shown.b}), (std::array<Uint8, 3>{255, 0, 0}))
+            << (isAnythingHidden ? "with something hidden" : "with nothing hidden");
     }
 }
 

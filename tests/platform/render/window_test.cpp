@@ -32,6 +32,13 @@ struct Probe {
     Color color;
 };
 
+// Keeps what the renderer last got.
+struct LastFrame : FrameWatch {
+    void FrameEnds(const QuadBatch::Frame& drawn, SDL_Renderer&) override { frame = &drawn; }
+
+    const QuadBatch::Frame* frame = nullptr;
+};
+
 class WindowTest : public testing::Test {
 protected:
     WindowTest() {
@@ -39,8 +46,8 @@ protected:
         project.Bake();
         sprites.emplace(project.Baked());
         fonts.emplace(project.Baked());
-        window.emplace(
-            WindowOptions{.width = int(PIXELS.x), .height = int(PIXELS.y), .offscreen = true, .iconSprite = "flag"});
+        window.emplace(WindowOptions{
+            .width = int(PIXELS.x), .height = int(PIXELS.y), .offscreen = true, .iconSprite = "flag", .watch = &last});
     }
 
     // The screen after drawing on green.
@@ -76,7 +83,7 @@ protected:
     // Of the sprites of the last frame, in pixels.
     double BlendedArea() const {
         double area = 0;
-        const auto& frame = window->LastFrame();
+        const auto& frame = *last.frame;
         size_t start = 0;
         for (const auto& run : frame.runs) {
             for (size_t i = start; run.texture && run.blend != Blend::None && i < run.end; i += QuadBatch::CORNERS) {
@@ -95,17 +102,28 @@ protected:
         return area;
     }
 
-    static void ExpectAlike(const std::vector<SDL_Color>& shot, const std::vector<SDL_Color>& other) {
+    // No channel of a pixel differs by more than `levels`, and where any may, at most a thousandth of the pixels do.
+    static void ExpectAlike(const std::vector<SDL_Color>& shot, const std::vector<SDL_Color>& other, int levels = 0) {
+        ASSERT_EQ(shot.size(), other.size());
         int largest = 0;
+        size_t differing = 0;
         for (size_t i = 0; i < shot.size(); ++i) {
+            int most = 0;
             for (const auto channel : {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b}) {
-                largest = std::max(largest, std::abs(shot[i].*channel - other[i].*channel));
+                most = std::max(most, std::abs(shot[i].*channel - other[i].*channel));
             }
+            largest = std::max(largest, most);
+            differing += most > 0;
         }
-        EXPECT_LE(largest, 2);
+        EXPECT_LE(largest, levels);
+        EXPECT_LE(differing, shot.size() / 1000);
     }
 
+    // Of the last frame.
+    int DrawCalls() const { return static_cast<int>(last.frame->runs.size()); }
+
     TinyProject project;
+    LastFrame last;
     std::optional<SpriteCatalog> sprites;
     std::optional<Fonts> fonts;
     std::optional<Window> window;
@@ -147,6 +165,12 @@ TEST_F(WindowTest, MaterialsAndFading) {
         Expect(Shoot([&](Painter& painter) { painter.Draw(sprites->Get("backdrop"), EVERYWHERE, paint); }),
                {{{}, color}});
     }
+    // A dialog fading in: its frame's solid middle lets through, and hides nothing of, what lies behind.
+    ASSERT_TRUE(sprites->Get("frame").isMiddleSolid);
+    Expect(Shoot([&](Painter& painter) {
+               painter.DrawSliced(sprites->Get("frame"), {{-100, -100}, {100, 100}}, {.color = WHITE.WithAlpha(0.5f)});
+           }),
+           {{{}, {0, 0.5f, 0.5f}}, {{-95, 0}, {0.5f, 0.5f, 0}}});
 }
 
 TEST_F(WindowTest, SlicesKeepTheirBordersAndTilesTheirSize) {
@@ -168,7 +192,7 @@ TEST_F(WindowTest, AnOpaqueMiddleIsDrawnOpaqueAndLooksTheSame) {
         return [&](Painter& painter) { painter.DrawSliced(sprite, {{-100, -100}, {200, 250}}, {}); };
     };
     const auto opaque = Shoot(draw(frame));
-    const auto& runs = window->LastFrame().runs;
+    const auto& runs = last.frame->runs;
     EXPECT_TRUE(std::ranges::any_of(runs, [](const auto& run) { return run.blend == Blend::None; }));
     ExpectAlike(opaque, Shoot(draw(blended)));
 }
@@ -195,7 +219,7 @@ TEST_F(WindowTest, SpritesOfAPageShareACallAndHiddenOnesCostNone) {
             painter.Draw(sprites->Get("backdrop"), sprite.bounds, At({500, 0}));
         }
     });
-    EXPECT_EQ(window->DrawCalls(), 1);
+    EXPECT_EQ(DrawCalls(), 1);
 }
 
 TEST_F(WindowTest, ANewTextsGlyphsJoinTheAtlasOnceTheirFrameIsDrawn) {
@@ -205,13 +229,12 @@ TEST_F(WindowTest, ANewTextsGlyphsJoinTheAtlasOnceTheirFrameIsDrawn) {
     std::vector<SDL_Color> shots[2];
     for (int frame = 0; frame < 2; ++frame) {
         shots[frame] = Shoot([&](Painter& painter) { painter.DrawText(text, At({0, 0})); });
-        calls[frame] = window->DrawCalls();
+        calls[frame] = DrawCalls();
     }
     EXPECT_GT(calls[0], 2);
     // The fill of the screen, and the text.
     EXPECT_EQ(calls[1], 2);
-    EXPECT_TRUE(std::ranges::equal(shots[0], shots[1],
-                                   [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+    ExpectAlike(shots[0], shots[1]);
 }
 
 // Drawn in bands, with what it covers left out, a sprite looks as its whole box does over everything: at every level,
@@ -230,10 +253,11 @@ TEST_F(WindowTest, AShapedSpriteBlendsLessAndHidesWhatItCoversWithoutChangingThe
             }
         };
     };
-    const auto vertices = [&] { return window->LastFrame().vertices.size(); };
+    const auto vertices = [&] { return last.frame->vertices.size(); };
     const auto shaped = Shoot(scene(&disc, true));
     const size_t withFlags = vertices();
-    ExpectAlike(shaped, Shoot(scene(&whole, true)));
+    // The blending is the same, but a turned sprite's soft edges are sampled through other triangles.
+    ExpectAlike(shaped, Shoot(scene(&whole, true)), 1);
 
     Shoot(scene(&whole, false));
     const double wholeArea = BlendedArea();
@@ -292,6 +316,37 @@ TEST_F(WindowTest, AStillPictureIsShownOnceAndAgainAfterInputAResizeOrAnUncovere
     glm::ivec2 shown{};
     SDL_GetRendererOutputSize(SDL_GetRenderer(OnlyWindow()), &shown.x, &shown.y);
     EXPECT_EQ(shown, glm::ivec2(300, 600));
+}
+
+// A reset of the renderer loses what its textures hold, and a reset of the device the textures themselves: every one
+// that the screen draws from, pages and the glyph atlas, is loaded again, and the next frame is the same picture.
+TEST_F(WindowTest, AfterAResetEveryTextureIsLoadedAgain) {
+    const TextLayout text = LayOutText("Lucky 1.47M", {.size = 40, .outline = 4, .outlineColor = BLUE}, {});
+    const auto picture = [&](Painter& painter) {
+        painter.Draw(sprites->Get("backdrop"), {{-300, -300}, {-100, -100}}, {});
+        painter.DrawSliced(sprites->Get("frame"), {{0, -300}, {200, -100}}, {});
+        painter.Draw(sprites->Get("disc"), {{-100, 0}, {100, 200}}, {});
+        painter.DrawText(text, At({-150, 300}));
+    };
+    // Once its glyphs are in the atlas.
+    Shoot(picture);
+    const auto before = Shoot(picture);
+    for (const auto& [name, reset] :
+         {std::pair{"targets", SDL_RENDER_TARGETS_RESET}, {"device", SDL_RENDER_DEVICE_RESET}}) {
+        // What the renderer is left with.
+        for (const auto& run : last.frame->runs) {
+            int width = 0;
+            int height = 0;
+            if (!run.texture || SDL_QueryTexture(run.texture, nullptr, nullptr, &width, &height) != 0) continue;
+            const std::vector<SDL_Color> spoilt(size_t(width) * height, {255, 0, 255, 255});
+            SDL_UpdateTexture(run.texture, nullptr, spoilt.data(), width * int(sizeof(SDL_Color)));
+        }
+        SDL_Event event{.type = Uint32(reset)};
+        SDL_PushEvent(&event);
+        window->PollEvents();
+        SCOPED_TRACE(std::string("after a reset of the ") + name);
+        ExpectAlike(Shoot(picture), before);
+    }
 }
 
 TEST_F(WindowTest, PagesAreFreedWhenIdleOrBeyondTheBudget) {
