@@ -68,6 +68,35 @@ GlyphShape InksOf(const std::array<InkAt, 3>& letters) {
     return inks;
 }
 
+// Whether two letters' inks, at least half covered, come within `reach` of each other.
+bool AreNear(const InkAt& left, const InkAt& right, float reach) {
+    // The ends of each row, where the two face each other.
+    const auto ends = [](const InkAt& letter, bool isRight) {
+        std::vector<int> ends(letter.ink.height, isRight ? INT_MIN : INT_MAX);
+        for (int row = 0; row < letter.ink.height; ++row) {
+            for (int column = 0; column < letter.ink.width; ++column) {
+                if (letter.ink.coverage[static_cast<size_t>(row) * letter.ink.width + column] < 128) continue;
+                const int x = letter.pen.x + letter.ink.left + column;
+                ends[row] = isRight ? std::max(ends[row], x) : std::min(ends[row], x);
+            }
+        }
+        return ends;
+    };
+    const std::vector<int> leftEnds = ends(left, true);
+    const std::vector<int> rightEnds = ends(right, false);
+    for (size_t leftRow = 0; leftRow < leftEnds.size(); ++leftRow) {
+        if (leftEnds[leftRow] == INT_MIN) continue;
+        const int y = left.pen.y + left.ink.top - static_cast<int>(leftRow);
+        for (size_t rightRow = 0; rightRow < rightEnds.size(); ++rightRow) {
+            if (rightEnds[rightRow] == INT_MAX) continue;
+            const int dy = right.pen.y + right.ink.top - static_cast<int>(rightRow) - y;
+            const int dx = std::max(rightEnds[rightRow] - leftEnds[leftRow], 0);
+            if (static_cast<float>(dx * dx + dy * dy) <= reach * reach) return true;
+        }
+    }
+    return false;
+}
+
 // A gap between the letters' outlines narrower than this share of the outline's width is a slit, and closed.
 constexpr float SLIT = 1;
 // Of a pixel's cover, what counts as none.
@@ -75,18 +104,11 @@ constexpr float NONE = 0.5f / 255;
 // What closing adds along a letter's edge by the errors of growing and shrinking stays under this.
 constexpr float ERROR = 1.0f / 16;
 
-// Grown by the outline and half a slit, then shrunk by that half again: each gap narrower than a slit fills, with
-// round edges that meet the outline on both sides, and the rest comes back as it was, within a level or two.
-GlyphShape Closed(const GlyphShape& ink, float radius) {
-    const float half = SLIT * radius / 2;
-    return Shrink(Grow(ink, radius + half), half);
-}
-
 // A share for each pixel of a frame, the rows from the top.
 template <typename T>
 class Grid {
 public:
-    Grid(int width, int height) : width(width), height(height), _cells(static_cast<size_t>(width) * height) {}
+    Grid(int width = 0, int height = 0) : width(width), height(height), _cells(static_cast<size_t>(width) * height) {}
 
     bool IsIn(glm::ivec2 at) const { return at.x >= 0 && at.y >= 0 && at.x < width && at.y < height; }
     decltype(auto) operator[](glm::ivec2 at) { return _cells[static_cast<size_t>(at.y) * width + at.x]; }
@@ -135,13 +157,11 @@ Grid<bool> OpenOf(const Cover& cover) {
 // the run to show the three closed together where that closes a slit.
 class Run {
 public:
-    Run(const std::array<InkAt, 3>& letters, float radius) : Run(letters, radius, Closed(InksOf(letters), radius)) {}
+    Run(const std::array<InkAt, 3>& letters, float radius);
 
     GlyphShape Filler() const;
 
 private:
-    Run(const std::array<InkAt, 3>& letters, float radius, const GlyphShape& closed);
-
     // What closing the three together adds to closing each on its own, which leaves out what closing adds within a
     // letter and the small errors of closing along its edges, in pieces that each touch the outlines of both outer
     // letters: what closing adds between the point and one letter is no slit.
@@ -166,21 +186,29 @@ private:
     Grid<bool> _isLeft, _isRight;  // solid in the outer letters' outlines
 };
 
-Run::Run(const std::array<InkAt, 3>& letters, float radius, const GlyphShape& closed)
-    : _corner(closed.left, closed.top),
-      _drawn(closed.width, closed.height),
-      _joined(closed.width, closed.height),
-      _needed(closed.width, closed.height),
-      _isLeft(closed.width, closed.height),
-      _isRight(closed.width, closed.height) {
-    const auto blank = [&] { return Blank(closed.left, closed.top, closed.width, closed.height); };
+Run::Run(const std::array<InkAt, 3>& letters, float radius) {
+    // Closing: grown by the outline and half a slit, then shrunk by that half again, which fills each gap narrower
+    // than a slit with round edges that meet the outline on both sides, and gives back the rest as it was, within a
+    // level or two. The three grown together are the three grown apart, laid over each other.
+    const GlyphShape inks = InksOf(letters);
+    const float half = SLIT * radius / 2;
+    const int margin = static_cast<int>(std::ceil(radius + half)) + 1;
+    GlyphShape grown = Blank(inks.left - margin, inks.top + margin, inks.width + 2 * margin, inks.height + 2 * margin);
+    const auto blank = [&] { return Blank(grown.left, grown.top, grown.width, grown.height); };
     std::array<GlyphShape, 3> outlines;
     GlyphShape apart = blank();
     for (size_t i = 0; i < letters.size(); ++i) {
         outlines[i] = blank();
+        if (letters[i].ink.width == 0) continue;
         LayOver(outlines[i], Grow(letters[i].ink, radius), letters[i].pen);
-        if (letters[i].ink.width > 0) LayOver(apart, Closed(letters[i].ink, radius), letters[i].pen);
+        const GlyphShape letterGrown = Grow(letters[i].ink, radius + half);
+        LayOver(grown, letterGrown, letters[i].pen);
+        LayOver(apart, Shrink(letterGrown, half), letters[i].pen);
     }
+    const GlyphShape closed = Shrink(grown, half);
+    _corner = {closed.left, closed.top};
+    _drawn = _joined = _needed = Cover(closed.width, closed.height);
+    _isLeft = _isRight = Grid<bool>(closed.width, closed.height);
     for (int y = 0; y < closed.height; ++y) {
         for (int x = 0; x < closed.width; ++x) {
             const glm::ivec2 at(x, y);
@@ -356,7 +384,8 @@ std::vector<size_t> FindSlots(const std::vector<bool>& isJoined, const std::vect
 
 GlyphShape SlotOf(const std::array<InkAt, 3>& letters, float radius) {
     const bool isBlank = std::ranges::all_of(letters, [](const InkAt& letter) { return letter.ink.width == 0; });
-    if (isBlank || radius <= 0) return {};
+    // Outlines that leave a gap of a slit or more between them everywhere close no slit.
+    if (isBlank || radius <= 0 || !AreNear(letters.front(), letters.back(), (2 + SLIT) * radius + 2)) return {};
     return Run(letters, radius).Filler();
 }
 
