@@ -187,12 +187,12 @@ private:
 };
 
 Run::Run(const std::array<InkAt, 3>& letters, float radius) {
-    // Closing: grown by the outline and half a slit, then shrunk by that half again, which fills each gap narrower
-    // than a slit with round edges that meet the outline on both sides, and gives back the rest as it was, within a
-    // level or two. The three grown together are the three grown apart, laid over each other.
+    // Closing: the outlines grown by half a slit, then shrunk by that half again, which fills each gap narrower than
+    // a slit with round edges that meet the outline on both sides, and gives back the rest as it was, within a level
+    // or two. The three grown together are the three grown apart, laid over each other.
     const GlyphShape inks = InksOf(letters);
     const float half = SLIT * radius / 2;
-    const int margin = static_cast<int>(std::ceil(radius + half)) + 1;
+    const int margin = static_cast<int>(std::ceil(radius)) + static_cast<int>(std::ceil(half)) + 2;
     GlyphShape grown = Blank(inks.left - margin, inks.top + margin, inks.width + 2 * margin, inks.height + 2 * margin);
     const auto blank = [&] { return Blank(grown.left, grown.top, grown.width, grown.height); };
     std::array<GlyphShape, 3> outlines;
@@ -200,8 +200,9 @@ Run::Run(const std::array<InkAt, 3>& letters, float radius) {
     for (size_t i = 0; i < letters.size(); ++i) {
         outlines[i] = blank();
         if (letters[i].ink.width == 0) continue;
-        LayOver(outlines[i], Grow(letters[i].ink, radius), letters[i].pen);
-        const GlyphShape letterGrown = Grow(letters[i].ink, radius + half);
+        const GlyphShape outline = Grow(letters[i].ink, radius);
+        LayOver(outlines[i], outline, letters[i].pen);
+        const GlyphShape letterGrown = Grow(outline, half);
         LayOver(grown, letterGrown, letters[i].pen);
         LayOver(apart, Shrink(letterGrown, half), letters[i].pen);
     }
@@ -231,6 +232,7 @@ GlyphShape Run::Filler() const {
     // Closing the narrow end of a slit can leave a pixel of it cut off from the background round it. Lowest first,
     // nearest to the point, each bridge is kept unless it would shut background in with those kept before it.
     std::vector<Piece> bridges = Bridges();
+    if (bridges.empty()) return {};
     const auto lowest = [](const Piece& piece) { return std::ranges::max(piece, {}, &glm::ivec2::y).y; };
     std::ranges::sort(bridges, std::greater{}, lowest);
     Cover shown = _drawn;

@@ -172,20 +172,44 @@ TEST_F(GlyphShapesTest, AFillerShutsInNoPocketOfBackgroundAndLeavesNoSpeck) {
     }
 }
 
+// The distance from the pixel to the letter's outline, where it is at least half covered.
+float DistanceTo(const Outlined& outlined, size_t letter, int x, int y) {
+    Picture outline;
+    LayOver(outline, Grow(outlined.inks[letter], outlined.radius), outlined.pens[letter]);
+    float nearest = INFINITY;
+    for (const auto& [pixel, covered] : outline) {
+        if (covered >= 0.5f) nearest = std::min(nearest, std::hypot(float(pixel.first - x), float(pixel.second - y)));
+    }
+    return nearest;
+}
+
 // A filler that covers background where a disc of half the outline's width fits stands out as a lump beside the
-// point, a block in a wide slot, or a bump above or below the letters.
-TEST_F(GlyphShapesTest, AFillerCoversOnlyGapsNarrowerThanTheOutline) {
+// point, a block in a wide slot, or a bump above or below the letters. One in a notch between the point and a single
+// letter changes the point's look, and one over background closes only a waist of a wider gap, as a web.
+TEST_F(GlyphShapesTest, AFillerCoversOnlyASlitBetweenTheOuterLettersDownToTheOutlines) {
     for (const std::string_view text : {"7.5K x1.7", "F.T $7.99", "4.7", "1,200", "1.47M", "$4.99", "138.7K"}) {
         for (const Style style : {LABEL, BANNER, GEMS, PRICES}) {
             for (const float pixelsPerUnit : PIXELS_PER_UNIT) {
                 const Outlined outlined = Outline(text, pixelsPerUnit, style);
-                // A pixel more than the slit, for the soft edges.
-                const float radius = outlined.radius / 2 + 1;
+                const auto isCovered = [&](int x, int y) {
+                    return At(outlined.withSlots, x, y) >= 0.5f && At(outlined.letterByLetter, x, y) < 0.5f;
+                };
                 for (const auto& [pixel, covered] : outlined.withSlots) {
                     const auto [x, y] = pixel;
-                    if (covered < 0.5f || At(outlined.letterByLetter, x, y) >= 0.5f) continue;
-                    EXPECT_FALSE(IsInAWideGap(outlined.letterByLetter, x, y, radius))
-                        << text << " " << style.size << " at " << pixelsPerUnit << ": " << x << ", " << y;
+                    if (!isCovered(x, y)) continue;
+                    const auto where = [&] {
+                        return fmt::format("{} {} at {}: {}, {}", text, style.size, pixelsPerUnit, x, y);
+                    };
+                    // A pixel more than the slit, for the soft edges.
+                    EXPECT_FALSE(IsInAWideGap(outlined.letterByLetter, x, y, outlined.radius / 2 + 1)) << where();
+                    // Within a few pixels of the slit's width from both outer letters of a slot.
+                    EXPECT_TRUE(std::ranges::any_of(outlined.slots, [&](size_t first) {
+                        const float across = DistanceTo(outlined, first, x, y) + DistanceTo(outlined, first + 2, x, y);
+                        return across <= outlined.radius + 4;
+                    })) << where();
+                    int below = y - 1;
+                    while (isCovered(x, below)) --below;
+                    EXPECT_GE(At(outlined.letterByLetter, x, below), 0.5f) << where();
                 }
             }
         }
