@@ -32,9 +32,11 @@ bool IsLow(const GlyphShape& ink, int pixelSize);
 // each other in a word and only the middle one is low. `isJoined[i]`: letter i follows letter i - 1 in a word.
 std::vector<size_t> FindSlots(const std::vector<bool>& isJoined, const std::vector<bool>& isLow);
 
-// What closes a slot, in the outline's colour, to be drawn under the outlines of its letters: between the two outer
-// letters, from the point's top up to a round edge a little below their tops, grown by `radius`; empty when they
-// leave no room. Under the outlines, its edges meet only theirs where those are solid, so no seam shows.
+// What closes the slot over the middle one of three letters, in the outline's colour, to be drawn under their
+// outlines. Where the outlines of the two outer letters leave a gap narrower than the outline's width over the point,
+// a speck or a hairline of background, it fills that gap as closing the outlines together would, with round,
+// anti-aliased edges that meet both outlines. A wider gap is part of the letters' shapes: there it adds nothing, and
+// it never shuts background in or reaches beyond the gap. Empty when it adds nothing.
 GlyphShape SlotOf(const std::array<InkAt, 3>& letters, float radius);
 
 }  // namespace platform
