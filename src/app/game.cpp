@@ -3,6 +3,7 @@
 #include "app/components/components.h"
 #include "model/record/user_manager.h"
 #include "model/tables/game_tables.h"
+#include "model/tables/patch_copy.h"
 #include "model/tables/table_file_reader.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -56,6 +57,7 @@ struct Game::Parts {
     LocalServices services;
 
     TableFileReader tableReader;
+    PatchCopy patchCopy;
     GameTables tables;
     UserManager userManager;
 
@@ -109,9 +111,10 @@ void Game::KeepDataFolder() {
 }
 
 // What the folder held goes back into it, and not at the next change, which may never come: the sound switched off,
-// the table patch in use. The logs begin again with their next line.
+// the table patch in use, which goes first since the preferences name it. The logs begin again with their next line.
 void Game::WriteDataFolderAgain() {
     LogInfo("The data folder was deleted, and is made anew");
+    _parts->patchCopy.WriteBack();
     _parts->preferences.Store();
     if (_parts->userManager.HasUserData()) _parts->userManager.TrySave();
 }

@@ -142,6 +142,22 @@ TEST_F(TablePatch, APatchThatArrivesInABattleIsRecordedAtOnce) {
     }
 }
 
+// A data folder deleted under the game, in sight or minimised, gets the stored patch back with the rest of what it
+// held: one just stored, whose tables wait for the next start, and one that this start read.
+TEST_F(TablePatch, ADeletedDataFolderIsGivenItsPatchBack) {
+    LaunchServed();
+    driver.PublishPatch(BaseKeyPatch("base_2"));
+    for (const char* state : {"wait 0.1", "background"}) {
+        SCOPED_TRACE(state);
+        Play(state);
+        std::filesystem::remove_all(driver.DataFolder());
+        Play("wait 0.1\nkill\nlaunch\nuntil scene 1.MainScene\nwait 1");
+        EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+        EXPECT_EQ(VersionManager::LocalPatchVersion(), "1");
+        EXPECT_EQ(driver.PatchFetches("1"), 1);
+    }
+}
+
 // Tables read before a battle began, in the frames that reading takes, wait for its end as well.
 TEST_F(TablePatch, TheSwapLooksForABattleAtTheMomentItHappens) {
     LaunchPatched();
