@@ -107,13 +107,20 @@ void Game::KeepDataFolder() {
         // The saves will tell the player; this is for the log, once.
         if (!std::exchange(_hasLostDataFolder, true)) LogError("The data folder is lost: {}", error.what());
     }
-    if (std::exchange(_foldersMade, folder.TimesMadeAnew()) != folder.TimesMadeAnew()) WriteDataFolderAgain();
+    if (std::exchange(_foldersMade, folder.TimesMadeAnew()) != folder.TimesMadeAnew()) {
+        LogInfo("The data folder was deleted, and is made anew");
+        WriteDataFolderAgain();
+        _writesAgainNextStep = true;
+    } else if (std::exchange(_writesAgainNextStep, false)) {
+        // The deletion may still have been under way, and taken what it had listed of the files just written back:
+        // one of a folder's files and subfolders is a moment's work, so by now it is over.
+        WriteDataFolderAgain();
+    }
 }
 
 // What the folder held goes back into it, and not at the next change, which may never come: the sound switched off,
 // the table patch in use, which goes first since the preferences name it. The logs begin again with their next line.
 void Game::WriteDataFolderAgain() {
-    LogInfo("The data folder was deleted, and is made anew");
     _parts->patchCopy.WriteBack();
     _parts->preferences.Store();
     if (_parts->userManager.HasUserData()) _parts->userManager.TrySave();
