@@ -16,7 +16,6 @@ public:
     // Holds nothing when that fails, which it logs.
     void Take();
     void Drop() { _files.clear(); }
-    bool IsHeld() const { return !_files.empty(); }
     // Writes what it holds into the folder again, each file atomically. A failure is logged: the worst that follows is
     // a start on the built-in tables and a download.
     void WriteBack() const;
