@@ -3,6 +3,7 @@
 #include "app/components/components.h"
 #include "model/record/user_manager.h"
 #include "model/tables/game_tables.h"
+#include "model/tables/patch_copy.h"
 #include "model/tables/table_file_reader.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -56,6 +57,7 @@ struct Game::Parts {
     LocalServices services;
 
     TableFileReader tableReader;
+    PatchCopy patchCopy;
     GameTables tables;
     UserManager userManager;
 
@@ -105,13 +107,21 @@ void Game::KeepDataFolder() {
         // The saves will tell the player; this is for the log, once.
         if (!std::exchange(_hasLostDataFolder, true)) LogError("The data folder is lost: {}", error.what());
     }
-    if (std::exchange(_foldersMade, folder.TimesMadeAnew()) != folder.TimesMadeAnew()) WriteDataFolderAgain();
+    if (std::exchange(_foldersMade, folder.TimesMadeAnew()) != folder.TimesMadeAnew()) {
+        LogInfo("The data folder was deleted, and is made anew");
+        WriteDataFolderAgain();
+        _writesAgainNextStep = true;
+    } else if (std::exchange(_writesAgainNextStep, false)) {
+        // The deletion may still have been under way, and taken what it had listed of the files just written back:
+        // one of a folder's files and subfolders is a moment's work, so by now it is over.
+        WriteDataFolderAgain();
+    }
 }
 
 // What the folder held goes back into it, and not at the next change, which may never come: the sound switched off,
-// the table patch in use. The logs begin again with their next line.
+// the table patch in use, which goes first since the preferences name it. The logs begin again with their next line.
 void Game::WriteDataFolderAgain() {
-    LogInfo("The data folder was deleted, and is made anew");
+    _parts->patchCopy.WriteBack();
     _parts->preferences.Store();
     if (_parts->userManager.HasUserData()) _parts->userManager.TrySave();
 }

@@ -53,6 +53,7 @@ private:
     bool _isInBackground = false;
     bool _hasLostDataFolder = false;
     int _foldersMade = 0;
+    bool _writesAgainNextStep = false;
 };
 
 }  // namespace app

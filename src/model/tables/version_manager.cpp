@@ -1,5 +1,6 @@
 #include "model/tables/version_manager.h"
 
+#include "model/tables/patch_copy.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/cipher.h"
 #include "platform/storage/data_folder.h"
@@ -27,7 +28,10 @@ void CheckVersion(const std::string& targetPatchVersion, const std::function<voi
     if (callback) callback({status, targetPatchVersion});
 }
 
-void DeleteAllData() { std::filesystem::remove_all(PatchDataPath()); }
+void DeleteAllData() {
+    std::filesystem::remove_all(PatchDataPath());
+    if (PatchCopy::HasInstance()) PatchCopy::Instance().Drop();
+}
 
 std::string Encrypt(std::string_view text) {
     return Base64Utils::Encode(EncryptEcb(Settings::Instance().ES3_ENCRYPT_KEY, text));

@@ -2,6 +2,7 @@
 
 #include "model/rules/purchases.h"
 #include "model/tables/game_tables.h"
+#include "model/tables/patch_copy.h"
 #include "model/tables/table_file_reader.h"
 #include "platform/core/log.h"
 #include "platform/core/strings.h"
@@ -21,6 +22,8 @@ constexpr int MAX_RETRIES = 3;
 void RecordPatch(bool isInUse, const std::string& version) {
     Preferences::Instance().SetInt(VersionManager::PATCH_SUCCESS_KEY, isInUse);
     Preferences::Instance().SetString(VersionManager::PATCH_VERSION_KEY, version);
+    // A patch switched off is not worth bringing back into a folder made anew.
+    if (!isInUse) PatchCopy::Instance().Drop();
 }
 
 // A battle is built from the tables that it started with, and some of its flows look rows up again as it runs.
@@ -71,6 +74,7 @@ Task<std::function<void()>> PatchManager::ReadPatchTables() {
     co_await RunOnWorker([&] { *tables = ReadAllTables(document); });
     // A game of another version may not have what a patch that it stored needs.
     if (_check) _check(*tables);
+    PatchCopy::Instance().Take();
     co_return [tables] {
         GameTables::Instance().Swap(*tables);
         TableFileReader::Instance().ClearCache();
@@ -171,6 +175,9 @@ Task<> PatchManager::OnDownloaded(DownloadResult result) {
     if (!result.success) co_return OnDownloadFailed(result);
 
     _status = PATCH_STATUS::PATCH_DOWNLOAD_SUCCESS;
+    // Before the reload, whose frames a deleted data folder may fall into: a first patch is read only from the next
+    // start, and it must find what the preferences are about to name.
+    PatchCopy::Instance().Take();
     co_await ReloadOrFallBack(result.version);
     FinishLoad();
     if (!_loadFailure) LogTablesInUse(result.version);

@@ -142,6 +142,40 @@ TEST_F(TablePatch, APatchThatArrivesInABattleIsRecordedAtOnce) {
     }
 }
 
+// A data folder deleted under the game gets the stored patch back with the rest of what it held: one just stored, whose
+// tables wait for the next start, and then one that a start read.
+TEST_F(TablePatch, ADeletedDataFolderIsGivenItsPatchBack) {
+    const std::filesystem::path folder = driver.DataFolder();
+    const std::pair<const char*, std::function<void()>> deletions[] = {
+        {"in sight", [&] { std::filesystem::remove_all(folder); }},
+        {"minimised",
+         [&] {
+             Play("background");
+             std::filesystem::remove_all(folder);
+         }},
+        // Still under way as the game makes the folder anew, it goes on to what it had listed, written back by then.
+        {"under way",
+         [&] {
+             std::filesystem::remove_all(folder);
+             driver.Step();
+             for (const char* file : {"tablepatch", "preferences.json", "save.dat"}) {
+                 ASSERT_TRUE(std::filesystem::exists(folder / file)) << file;
+                 std::filesystem::remove_all(folder / file);
+             }
+         }},
+    };
+    LaunchServed();
+    driver.PublishPatch(BaseKeyPatch("base_2"));
+    for (const auto& [deletion, deleteFolder] : deletions) {
+        SCOPED_TRACE(deletion);
+        deleteFolder();
+        Play("wait 0.1\nexpect saved /_tutorialStep == 3\nkill\nlaunch\nuntil scene 1.MainScene\nwait 1");
+        EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+        EXPECT_EQ(VersionManager::LocalPatchVersion(), "1");
+        EXPECT_EQ(driver.PatchFetches("1"), 1);
+    }
+}
+
 // Tables read before a battle began, in the frames that reading takes, wait for its end as well.
 TEST_F(TablePatch, TheSwapLooksForABattleAtTheMomentItHappens) {
     LaunchPatched();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/tables/game_tables.h"
+#include "model/tables/patch_copy.h"
 #include "model/tables/table_file_reader.h"
 #include "platform/core/strings.h"
 #include "platform/core/version.h"
@@ -47,6 +48,7 @@ struct Game {
     PolledRemoteDocument remote;
     RecordingStore store;
     TableFileReader reader;
+    PatchCopy patchCopy;
     GameTables tables;
     FirebaseManager listener;
     // Its documents are stand-ins, with no assets behind them: the rules of the reader are all that they can meet.
