@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <algorithm>
 
@@ -349,10 +350,16 @@ TEST_F(WindowTest, AfterAResetEveryTextureIsLoadedAgain) {
     }
 }
 
+// A renderer that draws into a picture of one pixel, for the pages' textures.
+struct SoftwareRenderer {
+    SdlPtr<SDL_Surface> surface =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32), "make a surface");
+    SdlPtr<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "make a renderer");
+};
+
 TEST_F(WindowTest, PagesAreFreedWhenIdleOrBeyondTheBudget) {
-    const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32), "make a surface");
-    const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "make a renderer");
-    PageTextures pages(*renderer, 1'000'000);
+    const SoftwareRenderer software;
+    PageTextures pages(*software.renderer, 1'000'000);
     PageTextures::Time now;
     const auto frame = [&](std::chrono::seconds later, std::initializer_list<const char*> names) {
         for (const char* name : names) pages.Get(*sprites->Get(name).page, 0, Material::Default);
@@ -365,6 +372,31 @@ TEST_F(WindowTest, PagesAreFreedWhenIdleOrBeyondTheBudget) {
     EXPECT_EQ(frame(1s, {"flag"}), small);
     EXPECT_EQ(frame(1s, {}), small);
     EXPECT_EQ(frame(PageTextures::KEPT_FOR, {}), 0);
+}
+
+// Each reset of the renderer frees every page. The pages count against the budget as if the game had just started,
+// however many resets it has met: a page drawn a moment ago stays.
+TEST_F(WindowTest, AfterEachResetThePagesHaveTheirWholeBudget) {
+    const SoftwareRenderer software;
+    const auto draw = [&](PageTextures& pages, PageTextures::Time when, std::initializer_list<const char*> names) {
+        for (const char* name : names) pages.Get(*sprites->Get(name).page, 0, Material::Default);
+        pages.EndFrame(when);
+        return pages.Bytes();
+    };
+    PageTextures measure(*software.renderer);
+    const size_t both = draw(measure, {}, {"flag", "backdrop"});
+    ASSERT_GT(both, 0);
+
+    // Room for both twice over.
+    PageTextures pages(*software.renderer, 2 * both);
+    PageTextures::Time now;
+    for (int reset = 0; reset < 3; ++reset) {
+        SCOPED_TRACE(fmt::format("after {} resets", reset));
+        EXPECT_EQ(draw(pages, now += 1s, {"flag", "backdrop"}), both);
+        EXPECT_EQ(draw(pages, now += 1s, {"flag"}), both);
+        pages.Clear();
+        EXPECT_EQ(pages.Bytes(), 0);
+    }
 }
 
 TEST_F(WindowTest, EventsArriveInCanvasUnitsWithoutTheNoise) {
