@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/storage/save_file.h"
+#include "support/bounded_step.h"
 #include "support/pipe_peer.h"
 #include "support/storage_fixture.h"
 
@@ -112,6 +114,31 @@ TEST_F(OddFiles, TheSaveThePreferencesAndTheSettingsRefuseThem) {
             peer.reset();
             fs::remove(overrides);
         }
+    }
+}
+
+// Nothing at a pipe's other end, as a pipe left in the data folder would be: an open that waited would wait for good,
+// at the start or in the save at the exit, deaf to the signals that end the game.
+TEST_F(OddFiles, APipeWithNothingAtItsOtherEndHoldsUpNoReadAndNoWrite) {
+    const fs::path save = SaveFile::GamePath();
+    const fs::path overrides = temp.Path() / "mine.json";
+    using Refusal = testing::Matcher<std::string>;
+    const std::tuple<const char*, fs::path, std::function<void()>, Refusal> cases[]{
+        {"the save's read", save, [] { SaveFile().Load("a"); }, HasSubstr("save.dat: is a pipe")},
+        {"the save's write, which reads first", save, [] { SaveFile().Save("a", "new"); },
+         HasSubstr("save.dat: is a pipe")},
+        {"the new save", save.string() + ".tmp", [] { SaveFile().Save("a", "new"); },
+         HasSubstr("save.dat.tmp: is a pipe")},
+        // They count as empty, and are written anew.
+        {"the preferences", DataFolder::Path() / "preferences.json", [] { Preferences().SetInt("bgm", 0); },
+         testing::IsEmpty()},
+        {"the settings", overrides, [&] { Settings{overrides}; }, HasSubstr("mine.json: is a pipe")},
+    };
+    for (const auto& [step, pipe, run, refusal] : cases) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+        EXPECT_THAT(RefusalWithinBound(run), refusal);
+        fs::remove(pipe);
     }
 }
 
