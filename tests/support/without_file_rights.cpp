@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <iterator>
 #include <system_error>
 
@@ -12,10 +13,6 @@ namespace {
 
 // The rights that pass over a file's own: to read and write any file, and to read and look into any folder.
 constexpr unsigned OVER_FILE_RIGHTS = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-
-void Set(__user_cap_header_struct& header, __user_cap_data_struct* data) {
-    if (syscall(SYS_capset, &header, data) != 0) throw std::system_error(errno, std::generic_category(), "capset");
-}
 
 }  // namespace
 
@@ -25,7 +22,10 @@ WithoutFileRights::WithoutFileRights() {
     __user_cap_data_struct held[_LINUX_CAPABILITY_U32S_3];
     std::copy(std::begin(_had), std::end(_had), held);
     held[0].effective &= ~OVER_FILE_RIGHTS;
-    Set(_header, held);
+    if (syscall(SYS_capset, &_header, held) != 0) throw std::system_error(errno, std::generic_category(), "capset");
 }
 
-WithoutFileRights::~WithoutFileRights() { Set(_header, _had); }
+// The tests after it would run held to the rights that they do not expect.
+WithoutFileRights::~WithoutFileRights() {
+    if (syscall(SYS_capset, &_header, _had) != 0) std::abort();
+}
