@@ -15,6 +15,7 @@ std::string SaveProblemText(SAVE_PROBLEM problem) {
         case SAVE_PROBLEM::READ_ONLY: return Localize("Common/folder_read_only");
         case SAVE_PROBLEM::IN_USE: return Localize("Common/folder_in_use");
         case SAVE_PROBLEM::UNREADABLE: return Localize("Common/save_unreadable");
+        case SAVE_PROBLEM::PREFERENCES_UNREADABLE: return Localize("Common/preferences_unreadable");
         case SAVE_PROBLEM::INTERNAL: return Localize("Common/progress_unwritten");
         case SAVE_PROBLEM::OTHER: break;
     }

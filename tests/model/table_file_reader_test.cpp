@@ -1,9 +1,11 @@
 #include "model/tables/table_file_reader.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "model/tables/version_manager.h"
 #include "platform/storage/base64.h"
+#include "support/bounded_step.h"
 #include "support/pipe_peer.h"
 #include "support/storage_fixture.h"
 
@@ -36,9 +38,16 @@ TEST_F(TableFileReaderTest, ThePreferencePicksTheCopyAtEachUncachedRead) {
 // The patch is read on a worker, which a pipe in its place would hold for good, and the start with it.
 TEST_F(TableFileReaderTest, AStoredPatchThatIsNoRegularFileIsRefused) {
     preferences->SetInt("is_patch_success", 1);
+    const std::filesystem::path stored = VersionManager::PatchDataPath() / "Doc.json";
     std::filesystem::create_directories(VersionManager::PatchDataPath());
-    const PipePeer writer(VersionManager::PatchDataPath() / "Doc.json", PipePeer::Side::WRITER, "stored");
-    EXPECT_THAT(ErrorOf([&] { Read(); }), testing::HasSubstr("Doc.json: is a pipe, not a regular file"));
+    {
+        const PipePeer writer(stored, PipePeer::Side::WRITER, "stored");
+        EXPECT_THAT(ErrorOf([&] { Read(); }), testing::HasSubstr("Doc.json: is a pipe, not a regular file"));
+    }
+    // With nothing at its other end, as one left in the folder would be, an open that waited would never return.
+    std::filesystem::remove(stored);
+    ASSERT_EQ(mkfifo(stored.c_str(), 0644), 0);
+    EXPECT_THAT(RefusalWithinBound([&] { Read(); }), testing::HasSubstr("Doc.json: is a pipe, not a regular file"));
 }
 
 TEST_F(TableFileReaderTest, FollowsTheSettingsToTheBuiltInCopy) {

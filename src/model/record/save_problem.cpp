@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
 
 namespace model {
@@ -9,6 +10,9 @@ namespace model {
 SAVE_PROBLEM SaveProblemOf(const platform::FileError& error) {
     // A file that is there but cannot be read is no sign of the folder's rights, whatever the system answered.
     if (UnreadableSaveOf(error)) return SAVE_PROBLEM::UNREADABLE;
+    if (error.Action() == platform::FileAction::Read && error.Path() == platform::Preferences::GamePath()) {
+        return SAVE_PROBLEM::PREFERENCES_UNREADABLE;
+    }
     if (!error.Code()) return SAVE_PROBLEM::INTERNAL;
     if (error.Code().category() != std::generic_category()) return SAVE_PROBLEM::OTHER;
     switch (error.Code().value()) {

@@ -8,9 +8,9 @@ namespace model {
 
 // Why a save did not reach the disk, as far as the player is told: the disk is full; the folder refuses writing;
 // another copy of the game has taken the folder; the save that is there cannot be read back, which every save must do
-// first; the disk refused for another reason; or the disk was never asked, since the game itself failed to write the
-// record.
-enum class SAVE_PROBLEM { DISK_FULL, READ_ONLY, IN_USE, UNREADABLE, OTHER, INTERNAL };
+// first; the preferences that are there cannot be read, and are kept rather than written over; the disk refused for
+// another reason; or the disk was never asked, since the game itself failed to write the record.
+enum class SAVE_PROBLEM { DISK_FULL, READ_ONLY, IN_USE, UNREADABLE, PREFERENCES_UNREADABLE, OTHER, INTERNAL };
 
 // From the system's answer, or from its absence.
 SAVE_PROBLEM SaveProblemOf(const platform::FileError& error);

@@ -60,21 +60,14 @@ public:
 // without waiting, and only a regular file is taken.
 constexpr int WITHOUT_WAITING = O_NONBLOCK | O_NOCTTY;
 
-bool IsPipe(mode_t mode) { return S_ISFIFO(mode) || S_ISSOCK(mode); }
-
-// Of a file opened WITHOUT_WAITING: refuses what `isRefused` names. A failed open keeps its errno.
-template <class Refused>
-void RefuseIf(Refused isRefused, const Descriptor& file, const fs::path& path, FileAction action) {
+// Of a file opened WITHOUT_WAITING: refuses anything but a regular file. A failed open keeps its errno.
+void RefuseIfNotRegular(const Descriptor& file, const fs::path& path, FileAction action) {
     const int opening = errno;
     struct stat status{};
     // A socket can't be opened at all, nor a folder for writing, nor a pipe while nothing reads it.
     const bool isThere = file.number >= 0 ? fstat(file.number, &status) == 0 : stat(path.c_str(), &status) == 0;
-    if (isThere && isRefused(status.st_mode)) FailNotRegular(path, status.st_mode, action);
+    if (isThere && !S_ISREG(status.st_mode)) FailNotRegular(path, status.st_mode, action);
     errno = opening;
-}
-
-void RefuseIfNotRegular(const Descriptor& file, const fs::path& path, FileAction action) {
-    RefuseIf([](mode_t mode) { return !S_ISREG(mode); }, file, path, action);
 }
 
 void WriteAll(const Descriptor& file, const fs::path& path, std::string_view content) {
@@ -100,20 +93,32 @@ void FailIfFaulted(const fs::path& path, WriteStep step) {
     if (step == WriteStep::Write && !RefusesCreation(code)) Fail(path, "cannot be written", code);
 }
 
-void WriteAndSync(const fs::path& path, std::string_view content) {
+// What a write cut short left at the temporary's name, or what someone put there: a file or a link is removed, since
+// writing into either could reach another file, even the one being replaced; anything else is refused, as a read
+// refuses it.
+void ClearTemporary(const fs::path& temporary) {
+    struct stat status{};
+    // Nothing there, or a folder that can't be looked into, whose answer the creation gives.
+    if (lstat(temporary.c_str(), &status) != 0) return;
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
+        FailNotRegular(temporary, status.st_mode, FileAction::Write);
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT) Fail(temporary, "cannot be created");
+}
+
+// The temporary is always a new file, never one that was there, nor one that a link leads to.
+void WriteAndSync(const fs::path& temporary, std::string_view content) {
     Before(WriteStep::Create);
-    FailIfFaulted(path, WriteStep::Create);
-    // A device in its place is written as a file would be: /dev/full answers as a full disk does.
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | WITHOUT_WAITING);
-    RefuseIf(IsPipe, file, path, FileAction::Write);
-    if (file.number < 0) Fail(path, "cannot be created");
+    FailIfFaulted(temporary, WriteStep::Create);
+    ClearTemporary(temporary);
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | WITHOUT_WAITING);
+    if (file.number < 0) Fail(temporary, "cannot be created");
 
     Before(WriteStep::Write);
-    FailIfFaulted(path, WriteStep::Write);
-    WriteAll(file, path, content);
+    FailIfFaulted(temporary, WriteStep::Write);
+    WriteAll(file, temporary, content);
 
     Before(WriteStep::Sync);
-    if (fsync(file.number) != 0) Fail(path, "cannot be written");
+    if (fsync(file.number) != 0) Fail(temporary, "cannot be written");
 }
 
 // Before the folders are made, which would make a deleted data folder anew without its lock.

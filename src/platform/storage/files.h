@@ -49,6 +49,8 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path, 
 // Adds to the end of a regular file, made if missing. Refuses anything else there, as a read does.
 void AppendToFile(const std::filesystem::path& path, std::string_view content);
 // Creates missing folders. Whatever goes wrong, a power cut included, the file holds its old content or the new one.
+// The new content goes into a file made new beside it, PATH.tmp, and never through a link: a file or a link at that
+// name is removed first, and anything else there is refused. A link at PATH itself is replaced, not written through.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 // Moves the folder `source` to `target` in one step, then removes the folder that was there.
 void ReplaceFolder(const std::filesystem::path& target, const std::filesystem::path& source);

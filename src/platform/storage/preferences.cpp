@@ -10,16 +10,41 @@ namespace platform {
 
 using nlohmann::json;
 
-Preferences::Preferences() : _path(DataFolder::Path() / "preferences.json") {
+namespace {
+
+// The system would not hand the file over, which says nothing of what it holds; as opposed to its being no preferences
+// of the game's: damaged, no regular file, or larger than any.
+const FileError* RefusalIn(const std::exception& error) {
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    return fileError && fileError->Code() ? fileError : nullptr;
+}
+
+}  // namespace
+
+Preferences::Preferences() : _path(GamePath()) {
     try {
-        const json stored = json::parse(ReadFileIfPresent(_path, MAX_BYTES).value_or("{}"));
-        for (const auto& [key, value] : stored.get_ref<const json::object_t&>()) {
-            if (value.is_number_integer()) _values[key] = value.get<int>();
-            if (value.is_string()) _values[key] = value.get<std::string>();
-        }
+        _values = Read(_path);
     } catch (const std::exception& error) {
-        LogError("{} is unreadable, so the default preferences apply: {}", _path.string(), error.what());
+        if (const FileError* refusal = RefusalIn(error)) {
+            _refusal = *refusal;
+            LogError("The default preferences apply until {} can be read, and it is kept as it is: {}", _path.string(),
+                     error.what());
+        } else {
+            LogError("{} is unreadable, so the default preferences apply: {}", _path.string(), error.what());
+        }
     }
+}
+
+std::filesystem::path Preferences::GamePath() { return DataFolder::Path() / "preferences.json"; }
+
+Preferences::Values Preferences::Read(const std::filesystem::path& path) {
+    const json stored = json::parse(ReadFileIfPresent(path, MAX_BYTES).value_or("{}"));
+    Values values;
+    for (const auto& [key, value] : stored.get_ref<const json::object_t&>()) {
+        if (value.is_number_integer()) values[key] = value.get<int>();
+        if (value.is_string()) values[key] = value.get<std::string>();
+    }
+    return values;
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -39,6 +64,11 @@ void Preferences::Set(const std::string& key, Value value) {
 }
 
 void Preferences::Store() {
+    if (_refusal && !TakeRefusedFile()) {
+        LogError("The preferences were not stored, so as to keep the file that can't be read: {}", _refusal->what());
+        _storeFailure = _refusal;
+        return;
+    }
     json stored = json::object();
     for (const auto& entry : _values) std::visit([&](const auto& held) { stored[entry.first] = held; }, entry.second);
     try {
@@ -48,6 +78,20 @@ void Preferences::Store() {
         LogError("The preferences were not stored: {}", error.what());
         _storeFailure = error;
     }
+}
+
+bool Preferences::TakeRefusedFile() {
+    try {
+        for (auto& [key, value] : Read(_path)) _values.try_emplace(key, std::move(value));
+    } catch (const std::exception& error) {
+        if (const FileError* refusal = RefusalIn(error)) {
+            _refusal = *refusal;
+            return false;
+        }
+        // Else it is no preferences of the game's now, and counts as empty, as at a start.
+    }
+    _refusal.reset();
+    return true;
 }
 
 }  // namespace platform

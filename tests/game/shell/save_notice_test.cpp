@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "shell/etc_manager.h"
 #include "shell/scene_stack.h"
+#include "support/without_file_rights.h"
 
 namespace {
 
@@ -98,6 +99,29 @@ TEST_F(SaveNoticeTest, TheNextSavePointThatHoldsTakesTheNoticeAway) {
     UserManager::Instance().TrySave();
     Play("wait 0.1\nexpect hidden savePanel");
     EXPECT_THAT(ReadFile(driver.DataFolder() / "preferences.json"), testing::HasSubstr(R"("bgm": 0)"));
+}
+
+using PreferencesNotice = GameFixture;
+
+// A preferences file that the system would not hand over is kept as it is, and the player is told why, until the
+// file can be read again: then its choices and the ones made meanwhile are stored together.
+TEST_F(PreferencesNotice, AFileThatCannotBeReadIsToldUntilItCanAndThenTakenIn) {
+    const std::filesystem::path file = driver.DataFolder() / "preferences.json";
+    WriteFileAtomically(file, "{\"sfx\": 0}\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    {
+        const WithoutFileRights player;
+        LaunchHome();
+        Preferences::Instance().SetInt("bgm", 0);
+        Play("wait 0.1\nexpect text saveReason The saved settings can't be read.\\nThe cats will try again soon.");
+        driver.Wait(SaveNotice::RETRY_WAIT * 2);
+        Play("expect shown savePanel");
+    }
+    EXPECT_EQ(ReadFile(file), "{\"sfx\": 0}\n");
+
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Play("until hidden savePanel");
+    EXPECT_THAT(ReadFile(file), testing::AllOf(testing::HasSubstr(R"("sfx": 0)"), testing::HasSubstr(R"("bgm": 0)")));
 }
 
 // Where the notice sits on each screen, and what it hides.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "support/storage_fixture.h"
+#include "support/without_file_rights.h"
 
 using testing::HasSubstr;
 
@@ -67,6 +68,58 @@ TEST_F(PreferencesTest, OutlastARunButNeverStopOne) {
     const WriteHook fullDisk([](WriteStep) { throw FileError("disk", "is full"); });
     preferences->SetInt("sfx", 5);
     EXPECT_EQ(preferences->GetInt("sfx"), 5);
+}
+
+// A file that the system would not hand over may hold every choice of the player's: no store replaces it, and each
+// says why, until it can be read again; then its values go under those set meanwhile.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsKeptUntilItCanAndThenTakenIn) {
+    namespace fs = std::filesystem;
+    const fs::path file = Preferences::GamePath();
+    preferences->SetInt("bgm", 0);
+    preferences->SetInt("sfx", 0);
+    preferences->SetString("local_patch_version", "7");
+    const std::string stored = ReadFile(file);
+    fs::permissions(file, fs::perms::none);
+    {
+        const WithoutFileRights player;
+        preferences.emplace();
+        EXPECT_EQ(preferences->GetInt("bgm", 1), 1) << "the defaults apply meanwhile";
+        for (int store = 0; store < 2; ++store) {
+            preferences->SetInt("sfx", 1);
+            ASSERT_TRUE(preferences->GetStoreFailure());
+            EXPECT_EQ(preferences->GetStoreFailure()->what(), file.string() + ": cannot be read (Permission denied)");
+            EXPECT_EQ(preferences->GetStoreFailure()->Action(), FileAction::Read);
+        }
+    }
+    EXPECT_EQ(ReadFile(file), stored);
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    {
+        const WithoutFileRights player;
+        preferences->Store();
+    }
+    EXPECT_FALSE(preferences->GetStoreFailure());
+    preferences.emplace();
+    EXPECT_EQ(preferences->GetInt("bgm", 1), 0);
+    EXPECT_EQ(preferences->GetInt("sfx"), 1) << "set meanwhile, so over the file's";
+    EXPECT_EQ(preferences->GetString("local_patch_version"), "7");
+}
+
+// What is no preferences of the game's holds no choice of the player's, and is written over at the first store.
+TEST_F(PreferencesTest, AFileThatIsNoPreferencesIsReplaced) {
+    const std::pair<const char*, std::string> cases[]{
+        {"damaged", R"({"bgm": 0)"},
+        {"too large", R"({"bgm": 0})" + std::string(Preferences::MAX_BYTES, ' ')},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        WriteFileAtomically(Preferences::GamePath(), content);
+        preferences.emplace();
+        EXPECT_FALSE(preferences->HasKey("bgm"));
+        preferences->SetInt("sfx", 0);
+        EXPECT_FALSE(preferences->GetStoreFailure());
+        EXPECT_EQ(ReadFile(Preferences::GamePath()), "{\n  \"sfx\": 0\n}\n");
+    }
 }
 
 }  // namespace

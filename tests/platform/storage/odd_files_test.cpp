@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/storage/save_file.h"
+#include "support/bounded_step.h"
 #include "support/pipe_peer.h"
 #include "support/storage_fixture.h"
 
@@ -113,6 +115,108 @@ TEST_F(OddFiles, TheSaveThePreferencesAndTheSettingsRefuseThem) {
             fs::remove(overrides);
         }
     }
+}
+
+// Nothing at a pipe's other end, as a pipe left in the data folder would be: an open that waited would wait for good,
+// at the start or in the save at the exit, deaf to the signals that end the game.
+TEST_F(OddFiles, APipeWithNothingAtItsOtherEndHoldsUpNoReadAndNoWrite) {
+    const fs::path save = SaveFile::GamePath();
+    const fs::path overrides = temp.Path() / "mine.json";
+    using Refusal = testing::Matcher<std::string>;
+    const std::tuple<const char*, fs::path, std::function<void()>, Refusal> cases[]{
+        {"the save's read", save, [] { SaveFile().Load("a"); }, HasSubstr("save.dat: is a pipe")},
+        {"the save's write, which reads first", save, [] { SaveFile().Save("a", "new"); },
+         HasSubstr("save.dat: is a pipe")},
+        {"the new save", save.string() + ".tmp", [] { SaveFile().Save("a", "new"); },
+         HasSubstr("save.dat.tmp: is a pipe")},
+        // They count as empty, and are written anew.
+        {"the preferences", DataFolder::Path() / "preferences.json", [] { Preferences().SetInt("bgm", 0); },
+         testing::IsEmpty()},
+        {"the settings", overrides, [&] { Settings{overrides}; }, HasSubstr("mine.json: is a pipe")},
+    };
+    for (const auto& [step, pipe, run, refusal] : cases) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+        EXPECT_THAT(RefusalWithinBound(run), refusal);
+        fs::remove(pipe);
+    }
+}
+
+// What writes one of the game's files, and reads it back.
+struct Writer {
+    const char* name;
+    fs::path file;
+    std::function<void(std::string)> write;
+    std::function<std::string()> read;
+};
+
+// A link at the new file's name would take the write wherever it leads: into the very file that is being replaced,
+// which the rename then turns into a link to itself, or into a file outside the data folder. A file there is what a
+// write cut short left.
+TEST_F(OddFiles, TheNewFileIsMadeNewWhateverStoodAtItsName) {
+    const fs::path outside = temp.Path() / "outside.txt";
+    const fs::path nowhere = temp.Path() / "nowhere.txt";
+    const Writer writers[]{
+        {"the save", SaveFile::GamePath(), [](std::string value) { SaveFile().Save("a", std::move(value)); },
+         [] { return SaveFile().Load("a").value_or("none"); }},
+        {"the preferences", DataFolder::Path() / "preferences.json",
+         [&](std::string value) { preferences->SetString("a", std::move(value)); },
+         [] { return Preferences().GetString("a", "none"); }},
+    };
+    const std::pair<const char*, fs::path> links[]{
+        {"a link to the file itself", ""}, {"a link outside", outside}, {"a link to nothing", nowhere}, {"a file", ""}};
+    for (const Writer& writer : writers) {
+        for (const auto& [leftover, target] : links) {
+            SCOPED_TRACE(fmt::format("{}, {}", writer.name, leftover));
+            const fs::path temporary = writer.file.string() + ".tmp";
+            // What a case that failed left.
+            fs::remove(writer.file);
+            fs::remove(temporary);
+            fs::remove(nowhere);
+            writer.write("old");
+            WriteFileAtomically(outside, "theirs");
+            if (std::string_view(leftover) == "a file") {
+                WriteFileAtomically(temporary, "stale");
+            } else {
+                fs::create_symlink(target.empty() ? writer.file.filename() : target, temporary);
+            }
+
+            EXPECT_NO_THROW(writer.write("new"));
+            std::string back;
+            EXPECT_NO_THROW(back = writer.read());
+            EXPECT_EQ(back, "new");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(writer.file)));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+            EXPECT_EQ(ReadFile(outside), "theirs");
+            EXPECT_FALSE(fs::exists(nowhere));
+        }
+    }
+}
+
+// What else stands there can't be removed, or is nobody's to remove: the write is refused, and says why.
+TEST_F(OddFiles, AFolderWhereTheNewFileGoesIsRefusedAndTold) {
+    SaveFile().Save("a", "old");
+    const fs::path temporary = SaveFile::GamePath().string() + ".tmp";
+    fs::create_directory(temporary);
+    WriteFileAtomically(temporary / "keep", "theirs");
+    EXPECT_EQ(RefusalOf([] { SaveFile().Save("a", "new"); }).what(),
+              temporary.string() + ": is a folder, not a regular file");
+    EXPECT_EQ(SaveFile().Load("a"), "old");
+    EXPECT_EQ(ReadFile(temporary / "keep"), "theirs");
+}
+
+// A save that is itself a link is replaced by the new file, and what it led to is left as it was.
+TEST_F(OddFiles, ASaveThatIsALinkIsReplacedAndNotWrittenThrough) {
+    const fs::path outside = temp.Path() / "elsewhere.dat";
+    SaveFile(outside, PASSWORD).Save("a", "old");
+    const std::string theirs = ReadFile(outside);
+    fs::create_symlink(outside, SaveFile::GamePath());
+    EXPECT_EQ(SaveFile().Load("a"), "old");
+
+    SaveFile().Save("a", "new");
+    EXPECT_EQ(SaveFile().Load("a"), "new");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SaveFile::GamePath())));
+    EXPECT_EQ(ReadFile(outside), theirs);
 }
 
 // A save that could be written but never read back would lose the game at the next start.

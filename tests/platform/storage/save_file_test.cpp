@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 
 #include "support/storage_fixture.h"
@@ -53,11 +55,19 @@ TEST_F(SaveFileTest, BeingKilledAtAnyStepLeavesAWholeEntry) {
     }
 }
 
-TEST_F(SaveFileTest, AFullDiskIsAnError) {
+// A real refusal of the system in the middle of the write, as a full disk gives: here the limit of a file's size.
+TEST_F(SaveFileTest, AWriteThatTheDiskRefusesIsAnError) {
     SaveFile().Save("a", "old");
-    std::filesystem::create_symlink("/dev/full", SaveFile().Path().string() + ".tmp");
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{.rlim_cur = 4096, .rlim_max = unlimited.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string error = ErrorOf([] { SaveFile().Save("a", std::string(8192, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, ignored);
 
-    EXPECT_THAT(ErrorOf([] { SaveFile().Save("a", "new"); }), HasSubstr("No space left"));
+    EXPECT_THAT(error, HasSubstr("save.dat.tmp: cannot be written (File too large)"));
     EXPECT_EQ(SaveFile().Load("a"), "old");
 }
 
