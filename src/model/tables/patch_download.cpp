@@ -21,9 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* LIST_FILE = "meta.bin";
-constexpr Seconds LIST_TIMEOUT = 5000s;
 // With the bound on each response, this bounds what a server can put on the disk.
 constexpr size_t MAX_DOCUMENTS = 32;
+// The longest list that can pass holds 32 names of 100 characters, 4.3 kB in Base64; this leaves room for line breaks.
+constexpr size_t MAX_LIST_BYTES = 8 << 10;
+// The list comes before the document, and a newer version waits for both. 30 s bring a list of the largest size taken
+// over a line of 300 bytes a second, slow as that is; and a list never needs more time than the document is given.
+constexpr Seconds LIST_SECONDS = 30s;
 
 // One attempt at a version. It gathers the files in a folder of its own, which goes with it.
 class Download {
@@ -53,7 +57,7 @@ private:
         // A run that was killed may have left some of another version.
         fs::remove_all(_folder);
 
-        const std::string list = co_await Fetch(LIST_FILE, LIST_TIMEOUT);
+        const std::string list = co_await Fetch(LIST_FILE, ListTimeout(), MAX_LIST_BYTES);
         ParseDocumentList(list);
         // The table document is the only one that the game reads, and so the only one that is checked and kept.
         const std::string file = std::string(TABLE_DOCUMENT) + ".json";
@@ -69,8 +73,8 @@ private:
         co_return std::vector{AddressOf(file)};
     }
 
-    Task<std::string> Fetch(std::string file, Seconds timeout) {
-        WebResponse response = co_await WebGet({.url = AddressOf(file), .timeout = timeout});
+    Task<std::string> Fetch(std::string file, Seconds timeout, size_t maxBytes = WebRequest().maxBytes) {
+        WebResponse response = co_await WebGet({.url = AddressOf(file), .timeout = timeout, .maxBytes = maxBytes});
         _responseCode = response.responseCode;
         if (!response.success) throw std::runtime_error(response.error);
         co_return std::move(response.body);
@@ -78,6 +82,7 @@ private:
 
     // A document is far larger than the list: a line that gives up only when silent could hold a patch for good.
     static Seconds DocumentTimeout() { return Seconds(Settings::Instance().patchDocumentSeconds); }
+    static Seconds ListTimeout() { return std::min(LIST_SECONDS, DocumentTimeout()); }
 
     std::string AddressOf(const std::string& file) const {
         const std::string& base = Settings::Instance().CDN_URL;

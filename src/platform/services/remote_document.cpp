@@ -13,6 +13,14 @@ using nlohmann::json;
 namespace {
 
 constexpr size_t MAX_DOCUMENT_BYTES = 256 << 10;
+constexpr Seconds REQUEST_LIMIT = 30s;
+
+// Until the next poll is due, or somebody has asked for one.
+Wait NextPoll(Seconds interval, const bool& isAskedAgain) {
+    return Wait([end = Clock::UnscaledTime() + interval.count(), &isAskedAgain] {
+        return isAskedAgain || Clock::UnscaledTime() >= end;
+    });
+}
 
 }  // namespace
 
@@ -39,15 +47,29 @@ Task<DependencyStatus> PolledRemoteDocument::CheckAndFixDependencies() {
 
 void PolledRemoteDocument::Listen(Listener listener) {
     if (Settings::Instance().remoteDocumentUrl.empty()) return LogDebug("Remote document: idle, with no address");
+    _isListening = true;
     Poll(std::move(listener));
+}
+
+Task<> PolledRemoteDocument::AskAgain() {
+    if (!_isListening) co_return;
+    _isAskedAgain = true;
+    // A request under way may have left before the change: the one after it counts. Should the polls have stopped,
+    // the caller is not held for longer than those two would take.
+    const int answer = _answers + (_isRequestUnderWay ? 2 : 1);
+    const double end = Clock::UnscaledTime() + 2 * REQUEST_LIMIT.count();
+    co_await Until([this, answer, end] { return _answers >= answer || Clock::UnscaledTime() >= end; });
 }
 
 Task<> PolledRemoteDocument::Poll(Listener listener) {
     const Settings& settings = Settings::Instance();
     std::optional<DocumentSnapshot> delivered;
     for (;;) {
-        const WebResponse response =
-            co_await WebGet({.url = settings.remoteDocumentUrl, .timeout = 30s, .maxBytes = MAX_DOCUMENT_BYTES});
+        _isAskedAgain = false;
+        _isRequestUnderWay = true;
+        const WebResponse response = co_await WebGet(
+            {.url = settings.remoteDocumentUrl, .timeout = REQUEST_LIMIT, .maxBytes = MAX_DOCUMENT_BYTES});
+        _isRequestUnderWay = false;
         const auto snapshot = response.success ? ParseSnapshot(response.body) : std::nullopt;
         if (!snapshot) {
             // Being offline is no error.
@@ -56,7 +78,8 @@ Task<> PolledRemoteDocument::Poll(Listener listener) {
             delivered = snapshot;
             RunGuarded([&] { listener(*snapshot); });
         }
-        co_await UnscaledDelay(Seconds(settings.remotePollSeconds));
+        ++_answers;
+        co_await NextPoll(Seconds(settings.remotePollSeconds), _isAskedAgain);
     }
 }
 

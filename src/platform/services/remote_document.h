@@ -36,6 +36,9 @@ public:
     virtual Task<DependencyStatus> CheckAndFixDependencies() = 0;
     // For the rest of the run, delivers the document on the main thread: once as it is, then on every change.
     virtual void Listen(Listener listener) = 0;
+    // For a listener that may have missed a change while busy: looks at the document again soon, not only when it
+    // would anyway. Ends once it has looked, a change delivered as any other, or at once if nobody listens.
+    virtual Task<> AskAgain() = 0;
 };
 
 // Polls a JSON object at remoteDocumentUrl of the Settings, in unscaled time. With no address it is idle.
@@ -43,9 +46,17 @@ class PolledRemoteDocument : public RemoteDocument, public TaskOwner {
 public:
     Task<DependencyStatus> CheckAndFixDependencies() override;
     void Listen(Listener listener) override;
+    // Polls at the next frame; asked during a request, once more right after it. Ends within two requests' time limit.
+    Task<> AskAgain() override;
 
 private:
     Task<> Poll(Listener listener);
+
+    bool _isListening = false;
+    bool _isAskedAgain = false;
+    bool _isRequestUnderWay = false;
+    // The answers that it has dealt with.
+    int _answers = 0;
 };
 
 }  // namespace platform

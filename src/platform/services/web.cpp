@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <future>
 #include <memory>
@@ -61,7 +62,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         // A redirect never gives up encryption.
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("http:") ? "http,https" : "https");
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count() * 1000));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds());
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SILENCE_LIMIT_SECONDS);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, SILENCE_LIMIT_SECONDS);
@@ -70,6 +71,11 @@ private:
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    }
+
+    // Rounded up, since no time at all would mean no bound.
+    long TimeoutMilliseconds() const {
+        return static_cast<long>(std::ceil(std::chrono::duration<double, std::milli>(_request.timeout).count()));
     }
 
     CURLcode Pump(std::stop_token stop) {

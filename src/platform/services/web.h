@@ -10,7 +10,8 @@ namespace platform {
 
 struct WebRequest {
     std::string url;
-    // For the whole request; zero means none. A server that stays silent for 30 s fails it in any case.
+    // For the whole request, rounded up to a millisecond; zero means none. A server that stays silent for 30 s fails it
+    // in any case.
     Seconds timeout{};
     size_t maxBytes = 16 << 20;
 };

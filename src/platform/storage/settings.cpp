@@ -78,8 +78,11 @@ void Settings::Check(const fs::path& file) const {
     require(IsEmptyOrWebAddress(CDN_URL), "\"CDN_URL\" must be an http or https address");
     require(IsEmptyOrWebAddress(remoteDocumentUrl), "\"remoteDocumentUrl\" must be an http or https address");
     require(IsEmptyOrWebAddress(termsUrl), "\"termsUrl\" must be an http or https address");
-    require(remotePollSeconds > 0, "\"remotePollSeconds\" must be above 0");
-    require(patchDocumentSeconds > 0, "\"patchDocumentSeconds\" must be above 0");
+    // Written so that NaN fails too.
+    require(remotePollSeconds >= MIN_POLL_SECONDS,
+            fmt::format("\"remotePollSeconds\" must be at least {}", MIN_POLL_SECONDS));
+    require(patchDocumentSeconds >= MIN_DOCUMENT_SECONDS && patchDocumentSeconds <= MAX_DOCUMENT_SECONDS,
+            fmt::format("\"patchDocumentSeconds\" must be from {} to {}", MIN_DOCUMENT_SECONDS, MAX_DOCUMENT_SECONDS));
 }
 
 }  // namespace platform

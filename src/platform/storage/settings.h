@@ -14,6 +14,11 @@ class Settings : public Singleton<Settings> {
 public:
     // The most that a settings file is read to: the built-in one holds under 1 KB.
     static constexpr uintmax_t MAX_BYTES = 1 << 20;
+    // A download is bounded to the millisecond, and a bound of more than a day is as good as none.
+    static constexpr double MIN_DOCUMENT_SECONDS = 0.001;
+    static constexpr double MAX_DOCUMENT_SECONDS = 24 * 3600;
+    // A shorter poll would have every running game ask the site several times a second.
+    static constexpr double MIN_POLL_SECONDS = 1;
 
     // Reads the AssetFolder's settings.json and lays `overrides`, if given, over it.
     // Throws FileError for a missing or malformed file, one that is no regular file or is larger than MAX_BYTES, an
@@ -28,7 +33,8 @@ public:
 
     // The base address of the server that holds table patches.
     std::string CDN_URL;
-    // How long the download of a patch's table document may take, on a slow line, before it counts as failed.
+    // How long the download of a patch's table document may take, on a slow line, before it counts as failed; its list
+    // is given as long at most. From MIN_DOCUMENT_SECONDS to MAX_DOCUMENT_SECONDS.
     double patchDocumentSeconds = 300.0;
     // Whether table documents are Base64 text.
     bool base64 = false;
@@ -37,6 +43,7 @@ public:
 
     // The document that maps app versions to table versions. With no address, nothing is polled.
     std::string remoteDocumentUrl;
+    // At least MIN_POLL_SECONDS. The end of a patch's download asks at once, since it may have outlasted a change.
     double remotePollSeconds = 60.0;
 
     std::string supportEmail;

@@ -29,6 +29,10 @@ Task<> FirebaseManager::InitFirebase() {
 
 std::string FirebaseManager::GetPatchVersion() const { return VersionIn(versionPatchMap); }
 
+Task<> FirebaseManager::AskAgain() {
+    if (isInit && RemoteDocument::HasInstance()) co_await RemoteDocument::Instance().AskAgain();
+}
+
 void FirebaseManager::StartListenFirebase() {
     RemoteDocument::Instance().Listen(WhileAlive(this, [this](const auto& snapshot) { OnSnapshot(snapshot); }));
 }

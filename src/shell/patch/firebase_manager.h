@@ -17,6 +17,9 @@ public:
     Task<> InitFirebase();
     // The entry for this app version, or else the "default" one. Empty until a usable document has arrived.
     std::string GetPatchVersion() const;
+    // Has the remote document looked at again soon: a patch's download may have outlasted a change, which the polls
+    // alone would bring only later. Ends once it has looked, a change gone to the PatchManager.
+    Task<> AskAgain();
 
 private:
     void StartListenFirebase();

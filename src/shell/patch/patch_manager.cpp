@@ -118,8 +118,8 @@ Task<> PatchManager::PutOutOfBattle(std::function<void()> put) {
 }
 
 bool PatchManager::IsSettled() const {
-    const bool isUnderWay =
-        _status == PATCH_STATUS::VERSION_CHECK_START || _status == PATCH_STATUS::PATCH_DOWNLOAD_START;
+    const bool isUnderWay = _status == PATCH_STATUS::VERSION_CHECK_START ||
+                            _status == PATCH_STATUS::PATCH_DOWNLOAD_START || _isAskingRemote;
     return !isUnderWay && (_isTableLoadDone || _isAwaitingBattleEnd);
 }
 
@@ -147,7 +147,8 @@ void PatchManager::CheckIAP() {
 }
 
 void PatchManager::StartPatch() {
-    if (_status == PATCH_STATUS::VERSION_CHECK_START || _status == PATCH_STATUS::PATCH_DOWNLOAD_START || _isLoading) {
+    if (_status == PATCH_STATUS::VERSION_CHECK_START || _status == PATCH_STATUS::PATCH_DOWNLOAD_START || _isLoading ||
+        _isAskingRemote) {
         _isNeedPatchAgain = true;
         return;
     }
@@ -172,8 +173,12 @@ Task<> PatchManager::StartPatchDownload() {
 }
 
 Task<> PatchManager::OnDownloaded(DownloadResult result) {
-    if (!result.success) co_return OnDownloadFailed(result);
-
+    if (!result.success) {
+        co_await OnDownloadFailed(std::move(result));
+        co_return;
+    }
+    // A version published during the download goes next, once the tables are read: the next poll may be a minute away.
+    FirebaseManager::Instance().AskAgain();
     _status = PATCH_STATUS::PATCH_DOWNLOAD_SUCCESS;
     // Before the reload, whose frames a deleted data folder may fall into: a first patch is read only from the next
     // start, and it must find what the preferences are about to name.
@@ -183,14 +188,21 @@ Task<> PatchManager::OnDownloaded(DownloadResult result) {
     if (!_loadFailure) LogTablesInUse(result.version);
 }
 
-void PatchManager::OnDownloadFailed(const DownloadResult& result) {
+Task<> PatchManager::OnDownloadFailed(DownloadResult result) {
     _status = PATCH_STATUS::PATCH_DOWNLOAD_FAIL;
     LogError("다운로드 실패(예외처리 필요)");
     LogError("실패 메세지 : {}", result.message);
     LogError("응답코드 : {}", result.responseCode);
+    // The remote document may name another version by now: before a retry, it has its say.
+    Task<> look = FirebaseManager::Instance().AskAgain();
+    if (_tryCount < MAX_RETRIES) {
+        _isAskingRemote = true;
+        co_await look;
+        _isAskingRemote = false;
+    }
     // A version announced during the attempt goes first: the remote document may no longer name this one.
-    if (std::exchange(_isNeedPatchAgain, false)) return StartPatch();
-    if (_tryCount >= MAX_RETRIES) return;
+    if (std::exchange(_isNeedPatchAgain, false)) co_return StartPatch();
+    if (_tryCount >= MAX_RETRIES) co_return;
     // Counted first, since an attempt may fail before it returns.
     ++_tryCount;
     StartPatchDownload();

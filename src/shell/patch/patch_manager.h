@@ -64,7 +64,7 @@ private:
     void OnVersion(VersionCheckResult result);
     Task<> StartPatchDownload();
     Task<> OnDownloaded(DownloadResult result);
-    void OnDownloadFailed(const DownloadResult& result);
+    Task<> OnDownloadFailed(DownloadResult result);
 
     PATCH_STATUS _status = PATCH_STATUS::WAIT;
     VersionCheckResult _patchResult;
@@ -74,6 +74,8 @@ private:
     bool _isNeedPatchAgain = false;
     bool _isLoading = false;
     bool _isAwaitingBattleEnd = false;
+    // After a failed attempt, before a retry: a look at the remote document, for a version published meanwhile.
+    bool _isAskingRemote = false;
     // Whether the last load read the downloaded patch.
     bool _hasLoadedPatch = false;
     std::optional<TableLoadFailure> _loadFailure;

@@ -107,7 +107,8 @@ TEST_F(TablePatch, AStoredPatchThatNoLongerPlaysIsSwitchedOffAtTheNextStart) {
     }
 }
 
-TEST_F(TablePatch, ARecordThatFailsToLoadWithAPatchIsTriedOnTheBuiltInTables) {
+// Switched off after this start had read it, the patch is no longer what a data folder made anew is given back.
+TEST_F(TablePatch, ARecordThatFailsToLoadWithAPatchIsTriedOnTheBuiltInTablesAndThePatchStaysOff) {
     LaunchServed();
     driver.PublishPatch(BaseKeyPatch("base_2"));
     Play("kill");
@@ -117,6 +118,11 @@ TEST_F(TablePatch, ARecordThatFailsToLoadWithAPatchIsTriedOnTheBuiltInTables) {
     EXPECT_THAT(Logged([&] { Play("launch\nuntil shown failureText"); }), HasSubstr("Table patch 1 is switched off"));
     EXPECT_FALSE(VersionManager::IsPatchInUse());
     EXPECT_THAT(play::TextOf(*play::FindShown("failureText")).value(), HasSubstr(save.string()));
+
+    std::filesystem::remove_all(driver.DataFolder());
+    Play("wait 0.1");
+    ASSERT_TRUE(std::filesystem::exists(driver.DataFolder() / "preferences.json"));
+    EXPECT_FALSE(std::filesystem::exists(StoredTables()));
 }
 
 // A game that ends in the battle, by the window's close or a kill, starts again with what the disk holds, by its name.

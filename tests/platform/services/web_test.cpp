@@ -41,6 +41,7 @@ TEST_F(WebTest, EveryFailureIsAResponse) {
         {{server.Url("/cut")}, 200, "partial"},
         {{.url = server.Url("/large"), .maxBytes = 100}, 200, "larger than 100"},
         {{.url = server.Url("/slow"), .timeout = 50ms}, 0, "Timeout"},
+        {{.url = server.Url("/slow"), .timeout = 400us}, 0, "Timeout"},
         {{localFile}, 0, "protocol"},
         {{server.Url("/escape")}, 302, "protocol"},
     };

@@ -27,8 +27,12 @@ TEST_F(SettingsTest, ABadFileIsOneLineThatQuotesNoValue) {
         {R"({"CDN": ""})", R"("CDN" is not a setting)"},
         {R"({"ES3_ENCRYPT_KEY": "secret"})", R"("ES3_ENCRYPT_KEY" needs at least 16 characters)"},
         {R"({"CDN_URL": "file:///etc"})", R"("CDN_URL" must be an http or https address)"},
-        {R"({"remotePollSeconds": 0})", R"("remotePollSeconds" must be above 0)"},
-        {R"({"patchDocumentSeconds": -1})", R"("patchDocumentSeconds" must be above 0)"},
+        // Polling the site many times a second, and bounds that would be none.
+        {R"({"remotePollSeconds": 1e-9})", R"("remotePollSeconds" must be at least 1)"},
+        {R"({"remotePollSeconds": 0})", R"("remotePollSeconds" must be at least 1)"},
+        {R"({"patchDocumentSeconds": 0.0004})", R"("patchDocumentSeconds" must be from 0.001 to 86400)"},
+        {R"({"patchDocumentSeconds": -1})", R"("patchDocumentSeconds" must be from 0.001 to 86400)"},
+        {R"({"patchDocumentSeconds": 1e300})", R"("patchDocumentSeconds" must be from 0.001 to 86400)"},
     };
     for (const auto& [text, problem] : cases) {
         WriteFileAtomically(file, text);

@@ -62,10 +62,12 @@ protected:
         settings.remoteDocumentUrl = server.Url("/version.json");
         settings.remotePollSeconds = 0.01;
         WriteFileAtomically(builtInFile, Document(std::to_string(BUILT_IN)));
-        for (const std::string version : {"1", "2"}) {
-            server.Serve("/" + version + "/meta.bin", Base64Utils::Encode("GameData"));
-            server.Serve("/" + version + "/GameData.json", Document(version));
-        }
+        for (const std::string version : {"1", "2"}) ServeVersion(version);
+    }
+
+    void ServeVersion(const std::string& version) {
+        server.Serve("/" + version + "/meta.bin", Base64Utils::Encode("GameData"));
+        server.Serve("/" + version + "/GameData.json", Document(version));
     }
 
     void Start() {
@@ -105,8 +107,7 @@ protected:
     }
 
     void Settle() {
-        ASSERT_TRUE(StepUntil(
-            [&] { return State() != PATCH_STATUS::PATCH_DOWNLOAD_START && game->patches.IsTableLoadDone(); }));
+        ASSERT_TRUE(StepUntil([&] { return game->patches.IsSettled(); }));
     }
 
     void PatchTo(const std::string& version) {
@@ -194,9 +195,11 @@ TEST_F(PatchTest, AFailedDownloadChangesNothing) {
     serve("no-tables", "More", Document("2"));
     server.Serve("/no-tables/More.json", "{}");
     server.Serve("/not-base64/meta.bin", "<html>");
+    serve("too-long", "GameData", Document("2"));
+    server.Serve("/too-long/meta.bin", Base64Utils::Encode("GameData") + std::string(8 << 10, '\n'));
 
     for (const std::string version : {"absent", "cut-off", "bad-cell", "no-sheet", "not-json", "empty-name",
-                                      "hostile-name", "no-tables", "not-base64", "x/../2"}) {
+                                      "hostile-name", "no-tables", "not-base64", "too-long", "x/../2"}) {
         SCOPED_TRACE(version);
         PatchTo(version);
         EXPECT_EQ(State(), PATCH_STATUS::PATCH_DOWNLOAD_FAIL);
@@ -240,27 +243,65 @@ TEST_F(PatchTest, TheGameCanEndDuringASlowDownload) {
     EXPECT_EQ(VersionManager::LocalPatchVersion(), "1");
 }
 
-// A line too slow to bring the document in its time fails the attempt, and what the remote names meanwhile goes next.
-TEST_F(PatchTest, ASlowDocumentEndsInItsTimeAndANewerVersionGoesNext) {
+// A line too slow to bring the list or the document in its time fails the attempt, and what the remote names meanwhile
+// goes next.
+TEST_F(PatchTest, ASlowDownloadEndsInItsTimeAndANewerVersionGoesNext) {
     StartPatched();
     settings.patchDocumentSeconds = 0.2;
-    for (const std::string version : {"3", "4"}) {
-        server.Serve("/" + version + "/meta.bin", Base64Utils::Encode("GameData"));
-        server.Serve("/" + version + "/GameData.json", Document(version));
-    }
-    for (const std::string version : {"2", "4"})
+    for (const std::string version : {"3", "4", "5", "6"}) ServeVersion(version);
+    // 26 s at this speed, longer than the test waits for anything.
+    server.ServeSlowly("/2/meta.bin", Base64Utils::Encode("GameData,Notes,Credits,Licences,Changes"), 2);
+    for (const std::string version : {"4", "5"})
         server.ServeSlowly("/" + version + "/GameData.json", Document(version), 2);
 
-    Announce("2");
-    ASSERT_TRUE(StepUntil([&] { return server.RequestsFor("/2/GameData.json") == 1; }));
-    PatchTo("3");
-    EXPECT_EQ(server.RequestsFor("/2/GameData.json"), 1) << "a version that the remote no longer names";
-    EXPECT_EQ(CardInUse(), 3);
+    const std::tuple<std::string, std::string, std::string> slowThenNewer[] = {
+        {"2", "meta.bin", "3"},
+        {"4", "GameData.json", "6"},
+    };
+    for (const auto& [slow, file, newer] : slowThenNewer) {
+        SCOPED_TRACE(file);
+        const std::string path = fmt::format("/{}/{}", slow, file);
+        Announce(slow);
+        ASSERT_TRUE(StepUntil([&] { return server.RequestsFor(path) == 1; }));
+        PatchTo(newer);
+        EXPECT_EQ(server.RequestsFor(path), 1) << "a version that the remote no longer names";
+        EXPECT_EQ(CardInUse(), std::stoi(newer));
+    }
 
-    PatchTo("4");
+    PatchTo("5");
     EXPECT_EQ(State(), PATCH_STATUS::PATCH_DOWNLOAD_FAIL);
-    EXPECT_EQ(server.RequestsFor("/4/GameData.json"), 4);
-    EXPECT_EQ(CardInUse(), 3);
+    EXPECT_EQ(server.RequestsFor("/5/GameData.json"), 4);
+    EXPECT_EQ(CardInUse(), 6);
+}
+
+// A version published during a download goes right after it, whether the download brought its version or not, and not
+// only at the next poll.
+TEST_F(PatchTest, TheRemoteIsAskedAgainAsADownloadEnds) {
+    for (const std::string version : {"3", "4"}) ServeVersion(version);
+    const std::pair<std::string, std::string> cases[] = {{"2", "3"}, {"absent", "4"}};
+    for (const auto& [held, published] : cases) {
+        SCOPED_TRACE(held);
+        settings.remotePollSeconds = 0.01;
+        StartPatched();
+        server.Hold("/" + held + "/meta.bin");
+        Announce(held);
+        // From the poll after the next, the remote would not be asked again in this test's time.
+        settings.remotePollSeconds = 1e6;
+        const int polls = server.RequestsFor("/version.json");
+        ASSERT_TRUE(StepUntil([&] { return server.RequestsFor("/version.json") > polls; }));
+        ServeMap({{"default", published}});
+
+        server.Release();
+        ASSERT_TRUE(StepUntil([&] { return VersionManager::LocalPatchVersion() == published; }));
+        Settle();
+        // Frames with real time between them, in which a poll asked for each frame would be seen.
+        const int asked = server.RequestsFor("/version.json");
+        int frames = 0;
+        ASSERT_TRUE(StepUntil([&] { return ++frames == 300; }));
+        EXPECT_LE(server.RequestsFor("/version.json"), asked + 1) << "asked once as the download ended, and no more";
+        EXPECT_EQ(CardInUse(), std::stoi(published));
+        EXPECT_EQ(server.RequestsFor("/" + held + "/meta.bin"), 1) << "not tried again once the remote named another";
+    }
 }
 
 TEST_F(PatchTest, GoingBackToTheStoredVersionDownloadsNothing) {
