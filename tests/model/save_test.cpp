@@ -107,7 +107,7 @@ TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
     // The folder was deleted, and another copy of the game made it anew before this one could.
     const Fault taken = [] {
         std::filesystem::remove_all(DataFolder::Path());
-        return std::make_shared<DataFolder>(DataFolder::Path());
+        return TakeAsACopyWithTheFolderLockOnly(DataFolder::Path());
     };
     const std::tuple<const char*, Fault, SAVE_PROBLEM> cases[]{
         {"full", diskSays(ENOSPC), DISK_FULL},
