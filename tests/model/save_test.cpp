@@ -104,7 +104,8 @@ TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
             std::filesystem::rename(path.string() + ".aside", path);
         });
     };
-    // The folder was deleted, and another copy of the game made it anew before this one could.
+    // The folder was deleted, and another copy of the game, one that only its lock file keeps out, made it anew before
+    // this one could.
     const Fault taken = [] {
         std::filesystem::remove_all(DataFolder::Path());
         return TakeAsACopyWithTheFolderLockOnly(DataFolder::Path());
