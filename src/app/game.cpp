@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <thread>
+
 #include "app/components/components.h"
 #include "model/record/user_manager.h"
 #include "model/tables/game_tables.h"
@@ -94,6 +96,8 @@ void Game::Step(float unscaledDeltaTime) {
     KeepDataFolder();
     if (_isInBackground) return;
     _parts->engine.Step(unscaledDeltaTime);
+    // The quit question answered.
+    if (HasEnded()) KeepDataFolderAtTheEnd();
 }
 
 // Made anew at once if it is deleted, and not only at the next save, so that a second copy can't start on it meanwhile:
@@ -116,6 +120,16 @@ void Game::KeepDataFolder() {
         // one of a folder's files and subfolders is a moment's work, so by now it is over.
         WriteDataFolderAgain();
     }
+}
+
+// The save on the way out may have made the folder anew, and no step follows to write the rest again: a moment's wait
+// stands for that step, as the game ends in any case.
+void Game::KeepDataFolderAtTheEnd() {
+    constexpr auto STEP_AWAY = 50ms;
+    KeepDataFolder();
+    if (!_writesAgainNextStep) return;
+    std::this_thread::sleep_for(STEP_AWAY);
+    KeepDataFolder();
 }
 
 // What the folder held goes back into it, and not at the next change, which may never come: the sound switched off,
@@ -143,6 +157,7 @@ void Game::RequestClose() {
 
 void Game::Terminate() {
     EtcManager::HasInstance() ? EtcManager::Instance().QuitNow() : Stage::Instance().RequestQuit();
+    KeepDataFolderAtTheEnd();
 }
 
 bool Game::HasEnded() const { return Stage::Instance().IsQuitting(); }

@@ -46,6 +46,7 @@ public:
 
 private:
     void KeepDataFolder();
+    void KeepDataFolderAtTheEnd();
     void WriteDataFolderAgain();
 
     struct Parts;

@@ -104,10 +104,11 @@ TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
             std::filesystem::rename(path.string() + ".aside", path);
         });
     };
-    // The folder was deleted, and another copy of the game made it anew before this one could.
+    // The folder was deleted, and another copy of the game, one that only its lock file keeps out, made it anew before
+    // this one could.
     const Fault taken = [] {
         std::filesystem::remove_all(DataFolder::Path());
-        return std::make_shared<DataFolder>(DataFolder::Path());
+        return TakeAsACopyWithTheFolderLockOnly(DataFolder::Path());
     };
     const std::tuple<const char*, Fault, SAVE_PROBLEM> cases[]{
         {"full", diskSays(ENOSPC), DISK_FULL},

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,4 +44,14 @@ std::string ErrorOf(Step step) {
         return error.what();
     }
     return {};
+}
+
+// Another copy of the game that holds the folder by its lock file alone, as one in another network namespace does,
+// which the lock on the folder's name can't reach; or an older build. It makes the folder if need be, and lets go
+// when the last pointer goes.
+inline std::shared_ptr<void> TakeAsACopyWithTheFolderLockOnly(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const int lock = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error("the folder's lock is held already");
+    return {nullptr, [lock](void*) { close(lock); }};
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
 
@@ -13,6 +14,8 @@ SAVE_PROBLEM SaveProblemOf(const platform::FileError& error) {
     if (error.Action() == platform::FileAction::Read && error.Path() == platform::Preferences::GamePath()) {
         return SAVE_PROBLEM::PREFERENCES_UNREADABLE;
     }
+    // The folder was deleted, and another copy made it anew first.
+    if (platform::IsHeldByAnotherCopy(error)) return SAVE_PROBLEM::IN_USE;
     if (!error.Code()) return SAVE_PROBLEM::INTERNAL;
     if (error.Code().category() != std::generic_category()) return SAVE_PROBLEM::OTHER;
     switch (error.Code().value()) {
@@ -21,8 +24,6 @@ SAVE_PROBLEM SaveProblemOf(const platform::FileError& error) {
         case EROFS:
         case EACCES:
         case EPERM: return SAVE_PROBLEM::READ_ONLY;
-        // The answer to taking the folder's lock, when it was deleted and another copy made it anew first.
-        case EWOULDBLOCK: return SAVE_PROBLEM::IN_USE;
         default: return SAVE_PROBLEM::OTHER;
     }
 }

@@ -7,8 +7,9 @@ namespace {
 
 using testing::HasSubstr;
 
-// Deleted while the game runs, in sight or minimised, the folder comes back at once with its lock, so that a second
-// copy is kept out, and with all that it held: the save and the preferences, before any save point comes.
+// Deleted while the game runs, in sight or minimised, the folder comes back at once with its lock, and a second copy
+// is kept out even before that; it comes back with all that it held: the save and the preferences, before any save
+// point comes.
 TEST(DataFolder, ADeletedDataFolderIsMadeAnewWithItsLockAndWhatItHeld) {
     for (const char* state : {"wait 0.1", "background"}) {
         SCOPED_TRACE(state);
@@ -19,6 +20,8 @@ TEST(DataFolder, ADeletedDataFolderIsMadeAnewWithItsLockAndWhatItHeld) {
         Preferences::Instance().SetInt("bgm", 0);
 
         std::filesystem::remove_all(driver.DataFolder());
+        // Before the game has made it anew: a minimised one looks only now and then.
+        EXPECT_THAT(ErrorOf([&] { DataFolder{driver.DataFolder()}; }), HasSubstr("another copy of the game"));
         play::RunScript(driver, "wait 0.1");
         EXPECT_TRUE(std::filesystem::is_directory(driver.DataFolder()));
         EXPECT_THAT(ErrorOf([&] { DataFolder{driver.DataFolder()}; }), HasSubstr("another copy of the game"));

@@ -4,6 +4,7 @@
 #include "game/game_fixture.h"
 #include "model/tables/version_manager.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "play/patch_site.h"
 #include "shell/etc_manager.h"
 #include "shell/patch/patch_manager.h"
@@ -179,6 +180,51 @@ TEST_F(TablePatch, ADeletedDataFolderIsGivenItsPatchBack) {
         EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
         EXPECT_EQ(VersionManager::LocalPatchVersion(), "1");
         EXPECT_EQ(driver.PatchFetches("1"), 1);
+    }
+}
+
+// A folder deleted as the player leaves is made anew by the save on the way out, and the rest goes back into it too, so
+// that the next start plays the patch in use with the player's preferences: once more after a deletion still under way,
+// which goes on to take what it had listed, here as the save is written again.
+TEST_F(TablePatch, AWayOutDuringADeletionLeavesTheFolderWhole) {
+    const std::filesystem::path folder = driver.DataFolder();
+    const std::pair<const char*, std::function<void()>> ways[]{
+        // As the window's loop does, which ends then.
+        {"the system's quit",
+         [&] {
+             driver.Game().Terminate();
+             driver.Kill();
+         }},
+        {"the quit question", [&] { Play("close\ntap OnClickOkay"); }},
+        {"the window closed while minimised", [&] { Play("background\nclose"); }},
+    };
+    LaunchServed();
+    driver.PublishPatch(BaseKeyPatch("base_2"));
+    for (const auto& [way, leave] : ways) {
+        for (const bool isUnderWay : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", way, isUnderWay ? ", deletion under way" : ""));
+            Preferences::Instance().SetInt("bgm", 0);
+            std::optional<WriteHook> deletionGoesOn;
+            bool isDeletionOver = !isUnderWay;
+            EtcManager::Instance().SetOnQuit([&] {
+                std::filesystem::remove_all(folder);
+                deletionGoesOn.emplace([&](WriteStep step) {
+                    if (isDeletionOver || step != WriteStep::Create || !exists(folder / "preferences.json")) return;
+                    for (const char* file : {"tablepatch", "preferences.json", "save.dat"}) remove_all(folder / file);
+                    isDeletionOver = true;
+                });
+            });
+            leave();
+            ASSERT_FALSE(driver.IsRunning());
+            deletionGoesOn.reset();
+
+            ASSERT_TRUE(std::filesystem::exists(StoredTables()));
+            EXPECT_THAT(ReadFileIfPresent(folder / "preferences.json").value_or(""), HasSubstr(R"("bgm": 0)"));
+            Play("launch\nuntil scene 1.MainScene\nwait 1\nexpect saved /_tutorialStep == 3");
+            EXPECT_EQ(AgeData::Get(1)->base_key, "base_2");
+            EXPECT_EQ(Preferences::Instance().GetInt("bgm", 1), 0);
+            EXPECT_EQ(driver.PatchFetches("1"), 1);
+        }
     }
 }
 

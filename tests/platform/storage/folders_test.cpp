@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "support/storage_fixture.h"
 #include "support/without_file_rights.h"
@@ -29,8 +31,16 @@ TEST_F(FoldersTest, ADeletedDataFolderIsMadeAnewWithItsLockBeforeAnythingIsWritt
     WriteFileAtomically(save, "ours");
     EXPECT_THAT(ErrorOf([&] { DataFolder{DataFolder::Path()}; }), HasSubstr("another copy of the game"));
 
+    // However soon after a deletion a second copy starts, before this one has made the folder anew.
     std::filesystem::remove_all(DataFolder::Path());
-    std::optional<DataFolder> other(std::in_place, DataFolder::Path());
+    EXPECT_THAT(ErrorOf([&] { DataFolder{DataFolder::Path()}; }), HasSubstr("another copy of the game"));
+    // Nor by another way to the same folder.
+    std::filesystem::create_directory_symlink(temp.Path(), temp.Path() / "link");
+    for (const char* path : {"data/../data/", "link/data"}) {
+        EXPECT_THAT(ErrorOf([&] { DataFolder{temp.Path() / path}; }), HasSubstr("another copy of the game")) << path;
+    }
+
+    std::shared_ptr<void> other = TakeAsACopyWithTheFolderLockOnly(DataFolder::Path());
     std::ofstream(save) << "theirs";
     EXPECT_THAT(ErrorOf([&] { WriteFileAtomically(save, "ours"); }), HasSubstr("another copy of the game"));
     EXPECT_EQ(ReadFile(save), "theirs");
@@ -38,6 +48,47 @@ TEST_F(FoldersTest, ADeletedDataFolderIsMadeAnewWithItsLockBeforeAnythingIsWritt
 
     other.reset();
     EXPECT_NO_THROW(WriteFileAtomically(save, "ours")) << "the other copy has gone";
+    EXPECT_THAT(ErrorOf([&] { DataFolder{DataFolder::Path()}; }), HasSubstr("another copy of the game"));
+}
+
+// The worker that stores a patch writes while the main loop keeps the folder, and a player deletes the folder again and
+// again: the game, the only copy, must never take itself for another, nor race on its lock (the thread sanitizer's
+// build runs this too).
+TEST_F(FoldersTest, AFolderDeletedUnderTwoThreadsIsKeptByTheOnlyCopy) {
+    std::atomic<bool> isOver = false;
+    std::atomic<int> refusals = 0;
+    const auto keepDoing = [&](std::function<void()> step) {
+        return std::thread([&, step] {
+            while (!isOver) {
+                try {
+                    step();
+                } catch (const std::exception& error) {
+                    // A write that the deletion overtook may fail; that is what a save's retry is for.
+                    if (std::string_view(error.what()).find("another copy") != std::string_view::npos) ++refusals;
+                }
+            }
+        });
+    };
+    const std::filesystem::path patch = DataFolder::Path() / "tablepatch" / "data" / "GameData.json";
+    std::thread worker = keepDoing([&] { WriteFileAtomically(patch, "{}"); });
+    std::atomic<int> timesSeen = 0;
+    std::thread mainLoop = keepDoing([&] {
+        dataFolder.Reclaim();
+        // As the game asks what to write again.
+        timesSeen = dataFolder.TimesMadeAnew();
+    });
+    for (int deletion = 0; deletion < 30; ++deletion) {
+        std::this_thread::sleep_for(20ms);
+        std::error_code ignored;
+        std::filesystem::remove_all(DataFolder::Path(), ignored);
+    }
+    isOver = true;
+    worker.join();
+    mainLoop.join();
+
+    EXPECT_EQ(refusals, 0);
+    EXPECT_GT(timesSeen, 0);
+    dataFolder.Reclaim();
     EXPECT_THAT(ErrorOf([&] { DataFolder{DataFolder::Path()}; }), HasSubstr("another copy of the game"));
 }
 
