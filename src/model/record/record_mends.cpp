@@ -29,9 +29,8 @@ public:
     }
 
     void NotAfter(UtcTime& stamp, UtcTime now, const std::string& field) {
-        if (stamp <= now) return;
-        Tell(field, FormatUtcTime(stamp), FormatUtcTime(now));
-        stamp = now;
+        const UtcTime was = stamp;
+        if (PullBackToNow(stamp, now)) Tell(field, FormatUtcTime(was), FormatUtcTime(now));
     }
 
     // One field a line, as the caller will name it.
@@ -142,16 +141,19 @@ void PullBackStamps(UserData& record, UtcTime now, Mends& mends) {
 
 }  // namespace
 
-std::vector<std::string> MendLoadedRecord(UserData& record, UtcTime now) {
+std::vector<std::string> MendLoadedRecord(UserData& record) {
     Mends mends;
     MendProgress(record, mends);
     MendAmounts(record, mends);
-    PullBackStamps(record, now, mends);
     return std::move(mends).Lines();
 }
 
 void LogMends(std::string_view when, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) LogError("The record {} was mended: {}", when, line);
+}
+
+void LogPulledBackStamps(std::string_view when, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) LogWarning("A stamp ahead of the clock was pulled back {}: {}", when, line);
 }
 
 std::vector<std::string> MendAmounts(UserData& record) {
