@@ -50,6 +50,9 @@ TEST_F(FormulasTest, TheDifficultyIsTheStepwiseOneAtEveryTimeLine) {
     for (const int timeLine : {2'000'000'000, INT_MAX - 1, INT_MAX}) {
         EXPECT_TRUE(std::isinf(GetTimeLineDifficulty(timeLine))) << timeLine;
     }
+    // However large the time line, the difficulty is looked up and never stepped to: the compiler, which stops an
+    // evaluation that takes too many steps, answers for the largest one.
+    static_assert(GetTimeLineDifficulty(INT_MAX) == std::numeric_limits<float>::infinity());
     // The last time line that a record keeps still makes towers that can fall, and pays for hitting them.
     for (int age = 0; age <= Const::AGE_MAX_COUNT; ++age) {
         EXPECT_TRUE(IsFinite(GetEnemyBaseHp(top, age))) << age;
