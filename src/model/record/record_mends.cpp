@@ -22,7 +22,7 @@ public:
     void AtLeast(int& value, int least, const std::string& field) { Change(value, std::max(value, least), field); }
 
     void Coins(LargeNumber& coins, const std::string& field) {
-        const LargeNumber sane = SaneCoins(coins);
+        const LargeNumber sane = Amount(coins);
         if (sane.Coefficient() == coins.Coefficient() && sane.Magnitude() == coins.Magnitude()) return;
         Tell(field, coins.ToDouble(), sane.ToDouble());
         coins = sane;
@@ -105,7 +105,7 @@ void MendProgress(UserData& record, Mends& mends) {
     mends.Within(record._myAge, 0, Const::AGE_MAX_COUNT, "_myAge");
     // A win at the last enemy age still counts one up, though it is read as the last.
     mends.Within(record._enemyAge, 0, Const::ENEMY_AGE_MAX_COUNT, "_enemyAge");
-    mends.Within(record._maxEnemyAge, 1, Const::ENEMY_AGE_MAX_COUNT + 1, "_maxEnemyAge");
+    mends.Within(record._maxEnemyAge, 1, UserData::TOP_MAX_ENEMY_AGE, "_maxEnemyAge");
     mends.Within(record._timeLine, 0, Utils::GetTopTimeLine(), "_timeLine");
     mends.Within(record._costLevel, 0, Utils::GetTopCostLevel(), "_costLevel");
     mends.Within(record._baseLevel, 0, Utils::GetTopBaseLevel(), "_baseLevel");
