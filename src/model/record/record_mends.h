@@ -13,8 +13,8 @@ namespace model {
 
 // Brings every field of a loaded record, after its Init, within what the tables and the formulas can play with: ages,
 // enemy ages and the time line within what the tables hold, item levels within 1 and the top level, upgrade levels
-// within what their prices reach finitely, and the currencies and counts of MendAmounts. Its stamps are
-// PullBackStamps'. An equipped skill or a worn piece that no row names is left as it is: its slot shows empty, and a
+// within what their prices reach finitely, and the currencies and counts of MendAmounts; its stamps are left to
+// PullBackStamps. An equipped skill or a worn piece that no row names is left as it is: its slot shows empty, and a
 // table that names it again puts it back.
 std::vector<std::string> MendLoadedRecord(UserData& record);
 
