@@ -24,6 +24,11 @@ constexpr auto SHORTEST_TIME_AWAY = 30min;
 
 bool HasRecord() { return UserManager::Instance().HasUserData(); }
 
+// A stamp ahead of a clock that was put back would hold back what renews, for as long as the clock went back.
+void PullBackStampsAhead(std::string_view when) {
+    if (HasRecord()) LogPulledBackStamps(when, PullBackStamps(User(), Clock::UtcNow()));
+}
+
 // It promises only a save that the game can make: none without a record, and none while the last save failed.
 std::string QuitQuestion() {
     if (!HasRecord()) return Localize("Common/exit_game_no_record");
@@ -108,6 +113,8 @@ void EtcManager::Quit() {
 }
 
 void EtcManager::Update() {
+    // A time sync or the player may put the clock back while the game is shown, at any screen.
+    if (Clock::HasUtcGoneBack()) PullBackStampsAhead("after the clock was put back");
     const Input& input = Input::Instance();
     const bool isPressed = Clock::TimeScale() == 0 ? input.IsBackHeld() : input.WasBackPressed();
     if (!isPressed || _isWaitBackKeyDelay || !HasRecord() || User().GetTutorialStep() < TUTORIAL_DONE_STEP) return;
@@ -147,8 +154,8 @@ void EtcManager::OnBackground() {
 void EtcManager::OnForeground() {
     LogDebug("OnResume");
     if (!std::exchange(_isPaused, false)) return;
-    // The clock may have been put back while the game was away, and a stamp ahead of it would hold back what renews.
-    if (HasRecord()) LogMends("on resume", PullBackStamps(User(), Clock::UtcNow()));
+    // The clock may have been put back while the game was away, where a phone runs no frame.
+    PullBackStampsAhead("on resume");
     const bool isDoubling = _offlineDialog && _offlineDialog->IsAdPending();
     if (!isDoubling) DialogManager::Instance().CloseDialog("OfflineRewardDialog");
     if (!UserManager::Instance().IsRunStarted && _onResumeAction) _onResumeAction();

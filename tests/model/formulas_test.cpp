@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/record/gains.h"
+#include "model/record/utc_time.h"
 #include "model/rules/dungeons.h"
 #include "model/rules/prices.h"
 #include "model/rules/purchases.h"
@@ -50,6 +51,9 @@ TEST_F(FormulasTest, TheDifficultyIsTheStepwiseOneAtEveryTimeLine) {
     for (const int timeLine : {2'000'000'000, INT_MAX - 1, INT_MAX}) {
         EXPECT_TRUE(std::isinf(GetTimeLineDifficulty(timeLine))) << timeLine;
     }
+    // However large the time line, the difficulty is looked up and never stepped to: the compiler, which stops an
+    // evaluation that takes too many steps, answers for the largest one.
+    static_assert(GetTimeLineDifficulty(INT_MAX) == std::numeric_limits<float>::infinity());
     // The last time line that a record keeps still makes towers that can fall, and pays for hitting them.
     for (int age = 0; age <= Const::AGE_MAX_COUNT; ++age) {
         EXPECT_TRUE(IsFinite(GetEnemyBaseHp(top, age))) << age;
@@ -162,6 +166,29 @@ TEST_F(FormulasTest, APurchaseLimitRenewsWithItsCalendarWindow) {
         }
         now = sunday + length;
         EXPECT_EQ(GetLeftBuyCnt(1), 1);
+    }
+}
+
+// A week from the last Sunday at the time of day it is now would renew a Sunday's purchase a second after it was made,
+// and a Wednesday would see Sunday morning's purchase as last week's.
+TEST_F(FormulasTest, AWeeklyLimitRenewsOnlyAsSundayBegins) {
+    SetRows<StoreData>({{.index = 1, .purchase_limit = 1, .reset_type = RESET_TYPE::WEEKLY}});
+    // The first of March is a Sunday.
+    const UtcTime sunday = sys_days(2026y / March / 1);
+    const UtcTime wednesdayAt3pm = sunday + days(3) + 15h;
+    const std::tuple<UtcTime, UtcTime, int> boughtThenLeft[]{
+        {sunday + 10h, wednesdayAt3pm, 0},
+        {sunday + 16h, wednesdayAt3pm, 0},
+        {sunday + 10h, sunday + 10h + 1s, 0},
+        {sunday + 10h, sunday + days(7), 1},
+    };
+    for (const auto& [bought, later, left] : boughtThenLeft) {
+        SCOPED_TRACE(FormatUtcTime(bought) + " then " + FormatUtcTime(later));
+        User()._purchaseList.clear();
+        now = bought;
+        User().Purchase(*StoreData::Get(1));
+        now = later;
+        EXPECT_EQ(GetLeftBuyCnt(1), left);
     }
 }
 

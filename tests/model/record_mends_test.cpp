@@ -81,11 +81,18 @@ UserData Loaded(const std::string& fields) {
     return record;
 }
 
+// What the load mends, its stamps last.
+std::vector<std::string> MendAsLoaded(UserData& record, UtcTime now) {
+    std::vector<std::string> lines = MendLoadedRecord(record);
+    std::ranges::move(PullBackStamps(record, now), std::back_inserter(lines));
+    return lines;
+}
+
 TEST_F(RecordMendsTest, EachHostileRecordIsMendedAtItsFieldAndTellsOnceWhich) {
     for (const HostileRecord& hostile : HOSTILE_RECORDS) {
         SCOPED_TRACE(hostile.fields);
         UserData record = Loaded(hostile.fields);
-        EXPECT_THAT(MendLoadedRecord(record, now), ElementsAre(StartsWith(hostile.field + " ")));
+        EXPECT_THAT(MendAsLoaded(record, now), ElementsAre(StartsWith(hostile.field + " ")));
         EXPECT_EQ(FieldOf(record, hostile.field), hostile.mended);
 
         // The game's own load does the same.
@@ -106,7 +113,7 @@ TEST_F(RecordMendsTest, ARecordAtTheTopOfEveryRangeIsLeftAlone) {
         Utils::GetTopTimeLine(), Utils::GetTopCostLevel(), Utils::GetTopBaseLevel(), LargeNumber::MAX_MAGNITUDE);
     UserData record = Loaded(top);
     const std::string before = RecordToJson(record);
-    EXPECT_THAT(MendLoadedRecord(record, now), IsEmpty());
+    EXPECT_THAT(MendAsLoaded(record, now), IsEmpty());
     EXPECT_EQ(RecordToJson(record), before);
 }
 

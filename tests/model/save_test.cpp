@@ -138,6 +138,27 @@ TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
     }
 }
 
+// Only a read of the game's own save tells of an unreadable save: a fault of another file in the folder, or of a
+// write, is told as what it is, and the save may well be whole.
+TEST_F(SaveTest, OnlyAReadOfTheSaveItselfIsAnUnreadableSave) {
+    const std::filesystem::path save = SaveFile::GamePath();
+    const std::filesystem::path preferences = DataFolder::Path() / "preferences.json";
+    const std::error_code refused(EACCES, std::generic_category());
+    using enum UNREADABLE_SAVE;
+    const std::tuple<FileError, std::optional<UNREADABLE_SAVE>, SAVE_PROBLEM> cases[]{
+        {FileError(save, "is damaged", {}, FileAction::Read), DAMAGED, SAVE_PROBLEM::UNREADABLE},
+        {FileError(save, "was refused", refused, FileAction::Read), REFUSED, SAVE_PROBLEM::UNREADABLE},
+        {FileError(preferences, "is damaged", {}, FileAction::Read), std::nullopt, SAVE_PROBLEM::INTERNAL},
+        {FileError(preferences, "was refused", refused, FileAction::Read), std::nullopt, SAVE_PROBLEM::READ_ONLY},
+        {FileError(save, "was not written", refused, FileAction::Write), std::nullopt, SAVE_PROBLEM::READ_ONLY},
+    };
+    for (const auto& [error, unreadable, problem] : cases) {
+        SCOPED_TRACE(error.what());
+        EXPECT_EQ(UnreadableSaveOf(error), unreadable);
+        EXPECT_EQ(SaveProblemOf(error), problem);
+    }
+}
+
 // A purchase is granted whether or not its save holds: the player paid for it.
 TEST_F(SaveTest, ARewardListIsGrantedOnAFullDisk) {
     SetRows<RewardData>({{{}, 1, ITEM_TYPE::GEM, "", 20}});

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "model/record/utc_time.h"
 #include "model_fixture.h"
 
 using testing::ElementsAre;
@@ -132,6 +133,35 @@ TEST_F(UserDataTest, DailyCountersStartAgainWhetherOrNotTheyWereRead) {
     now += 24h;
     EXPECT_THAT(counts(), testing::Each(0));
     EXPECT_EQ(User().GetRouletteTotalCount(), 6);
+}
+
+// Nothing else pulls the stamps back here: what a read shows or decides waits no longer than a day or a cool-down.
+TEST_F(UserDataTest, AClockPutBackDelaysNothingPastItsOwnLength) {
+    User().AddAdCardSummonCount();
+    User().AddAdSkillSummonCount();
+    User().AddRouletteCount(false);
+    User().ClearDungeon(CANDY);
+    User().ClearDungeon(CANDY);
+    const UtcTime spin = now;
+    now -= std::chrono::days(365);
+    EXPECT_EQ(model::WaitLeft(spin, 300s), 300s);
+    EXPECT_THAT(TicketsAndAds(CANDY), Pair(0, 2)) << "the day's entries are not given again";
+    EXPECT_EQ(User().GetFreeRouletteCount(), 1);
+    EXPECT_EQ(User().GetAdCardSummonCount(), 1);
+    EXPECT_EQ(User().GetAdSkillSummonCount(), 1);
+
+    // The fixture's clock read 15:00: the next midnight of the clock as it is now.
+    now += 9h;
+    EXPECT_THAT(TicketsAndAds(CANDY), Pair(2, 2));
+    EXPECT_EQ(User().GetAdCardSummonCount(), 0);
+    EXPECT_EQ(User().GetAdSkillSummonCount(), 0);
+    EXPECT_EQ(User().GetFreeRouletteCount(), 0);
+
+    const UtcTime lastSpin = now;
+    for (const auto& [later, left] : {std::pair(0s, 300s), {100s, 200s}, {300s, 0s}, {3600s, 0s}}) {
+        now = lastSpin + later;
+        EXPECT_EQ(model::WaitLeft(lastSpin, 300s), left) << later.count();
+    }
 }
 
 TEST_F(UserDataTest, ResettingResearchGivesTheMilkBack) {

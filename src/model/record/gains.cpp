@@ -42,6 +42,4 @@ int AddSaturated(int value, long long amount) {
     return static_cast<int>(std::clamp<long long>(value + std::clamp<long long>(amount, INT_MIN, INT_MAX), 0, INT_MAX));
 }
 
-LargeNumber SaneCoins(LargeNumber coins) { return Amount(coins); }
-
 }  // namespace model

@@ -34,13 +34,10 @@ bool IsGain(const RewardData& reward);
 bool IsFinite(LargeNumber number);
 // Infinity becomes 999 of the largest unit, either way, and not a number is 0.
 LargeNumber Finite(LargeNumber number);
-// Finite, and 0 when below 0.
+// Finite, and 0 when below 0: as the record holds its coins, and as a battle holds what it deals.
 LargeNumber Amount(LargeNumber amount);
 
 // value + amount, held between 0 and INT_MAX.
 int AddSaturated(int value, long long amount);
-
-// Coins as the record holds them: an Amount.
-LargeNumber SaneCoins(LargeNumber coins);
 
 }  // namespace model

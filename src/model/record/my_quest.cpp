@@ -45,7 +45,7 @@ void MyQuest::CheckCount(QUEST_TYPE type) {
 void MyQuest::CheckCount(QUEST_TYPE type, LargeNumber amount) {
     const auto row = QuestData::Find(_index);
     // A kill that pays nothing, or a coin bonus below -100%, must not count a goal down.
-    if (row && row->quest_type == type && IsGain(amount, "a coin quest")) _count = SaneCoins(_count + amount);
+    if (row && row->quest_type == type && IsGain(amount, "a coin quest")) _count = Amount(_count + amount);
 }
 
 void MyQuest::ClearQuest() {

@@ -22,16 +22,15 @@ public:
     void AtLeast(int& value, int least, const std::string& field) { Change(value, std::max(value, least), field); }
 
     void Coins(LargeNumber& coins, const std::string& field) {
-        const LargeNumber sane = SaneCoins(coins);
+        const LargeNumber sane = Amount(coins);
         if (sane.Coefficient() == coins.Coefficient() && sane.Magnitude() == coins.Magnitude()) return;
         Tell(field, coins.ToDouble(), sane.ToDouble());
         coins = sane;
     }
 
     void NotAfter(UtcTime& stamp, UtcTime now, const std::string& field) {
-        if (stamp <= now) return;
-        Tell(field, FormatUtcTime(stamp), FormatUtcTime(now));
-        stamp = now;
+        const UtcTime was = stamp;
+        if (PullBackToNow(stamp, now)) Tell(field, FormatUtcTime(was), FormatUtcTime(now));
     }
 
     // One field a line, as the caller will name it.
@@ -106,7 +105,7 @@ void MendProgress(UserData& record, Mends& mends) {
     mends.Within(record._myAge, 0, Const::AGE_MAX_COUNT, "_myAge");
     // A win at the last enemy age still counts one up, though it is read as the last.
     mends.Within(record._enemyAge, 0, Const::ENEMY_AGE_MAX_COUNT, "_enemyAge");
-    mends.Within(record._maxEnemyAge, 1, Const::ENEMY_AGE_MAX_COUNT + 1, "_maxEnemyAge");
+    mends.Within(record._maxEnemyAge, 1, UserData::TOP_MAX_ENEMY_AGE, "_maxEnemyAge");
     mends.Within(record._timeLine, 0, Utils::GetTopTimeLine(), "_timeLine");
     mends.Within(record._costLevel, 0, Utils::GetTopCostLevel(), "_costLevel");
     mends.Within(record._baseLevel, 0, Utils::GetTopBaseLevel(), "_baseLevel");
@@ -142,16 +141,19 @@ void PullBackStamps(UserData& record, UtcTime now, Mends& mends) {
 
 }  // namespace
 
-std::vector<std::string> MendLoadedRecord(UserData& record, UtcTime now) {
+std::vector<std::string> MendLoadedRecord(UserData& record) {
     Mends mends;
     MendProgress(record, mends);
     MendAmounts(record, mends);
-    PullBackStamps(record, now, mends);
     return std::move(mends).Lines();
 }
 
 void LogMends(std::string_view when, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) LogError("The record {} was mended: {}", when, line);
+}
+
+void LogPulledBackStamps(std::string_view when, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) LogWarning("A stamp ahead of the clock was pulled back {}: {}", when, line);
 }
 
 std::vector<std::string> MendAmounts(UserData& record) {

@@ -18,7 +18,7 @@ void UserData::Init() {
 int UserData::GetEnemyAge() const { return std::min(_enemyAge, Const::ENEMY_AGE_MAX_COUNT - 1); }
 
 void UserData::SetMaxEnemyAge(int age) {
-    if (age <= Const::ENEMY_AGE_MAX_COUNT + 1) _maxEnemyAge = age;
+    if (age <= TOP_MAX_ENEMY_AGE) _maxEnemyAge = age;
 }
 
 int UserData::GetRepeatTimeLine() const {
@@ -47,7 +47,7 @@ void UserData::ClearForTimeLine() {
 void UserData::AddCoin(LargeNumber coin) {
     // Spending a price that is not a number would take every coin.
     if (!IsFinite(coin)) return LogError("coins of {} were neither added nor spent", coin.ToDouble());
-    _coin = SaneCoins(_coin + coin);
+    _coin = Amount(_coin + coin);
 }
 
 void UserData::AddGem(int gem) {

@@ -25,7 +25,9 @@ struct UserData {
     void SetMyAge(int age) { _myAge = age; }
     int GetEnemyAge() const;
     void SetEnemyAge(int age) { _enemyAge = age; }
-    // 1 + the enemy ages beaten. Setting it above 7 does nothing.
+    // One past the last enemy age, once that is beaten: the most that the maximum enemy age holds.
+    static constexpr int TOP_MAX_ENEMY_AGE = Const::ENEMY_AGE_MAX_COUNT + 1;
+    // 1 + the enemy ages beaten. Setting it above TOP_MAX_ENEMY_AGE does nothing.
     int GetMaxEnemyAge() const { return _maxEnemyAge; }
     void SetMaxEnemyAge(int age);
     int GetTimeLine() const { return _timeLine; }

@@ -16,7 +16,9 @@ Value ValueOr(const std::map<DUNGEON_TYPE, Value>& values, DUNGEON_TYPE type, Va
     return values.contains(type) ? values.at(type) : fallback;
 }
 
-int CountToday(int& count, UtcTime lastTime) {
+// A last time still ahead of a clock that was put back counts as now, so that the count renews at the next midnight.
+int CountToday(int& count, UtcTime& lastTime) {
+    PullBackToNow(lastTime);
     if (IsFromEarlierDay(lastTime)) count = 0;
     return count;
 }
@@ -43,7 +45,9 @@ int UserData::GetMyDungeonAge(DUNGEON_TYPE dungeonType) const {
 }
 
 // Both counts go by the one time of the last clear, so they must renew together, before that time moves.
+// A clear still ahead of a clock that was put back counts as now, so that they renew at the next midnight.
 void UserData::RenewDungeonDay(DUNGEON_TYPE type) {
+    if (const auto clear = _dungeonEnterDate.find(type); clear != _dungeonEnterDate.end()) PullBackToNow(clear->second);
     const bool isNewDay = IsFromEarlierDay(ValueOr(_dungeonEnterDate, type, NEVER_TIME));
     for (auto* counts : {&_dungeonTicket, &_dungeonAdTicket}) {
         if (isNewDay || !counts->contains(type)) (*counts)[type] = Const::DUNGEON_MAX_TICKET_COUNT;

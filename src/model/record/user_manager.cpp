@@ -41,8 +41,10 @@ void UserManager::LoadSaveFile() {
     _userData = ReadStoredRecord().value_or(UserData());
     try {
         _userData->Init();
-        // An older build, a hand edit or a clock set ahead can leave what no battle or menu could play with.
-        LogMends("as loaded", MendLoadedRecord(*_userData, Clock::UtcNow()));
+        // An older build or a hand edit can leave what no battle or menu could play with, and a clock put back since
+        // the last save leaves stamps ahead of it.
+        LogMends("as loaded", MendLoadedRecord(*_userData));
+        LogPulledBackStamps("as loaded", PullBackStamps(*_userData, Clock::UtcNow()));
         RefreshAllStats();
     } catch (...) {
         // Half loaded, it must never be saved over the whole one on the disk.

@@ -19,6 +19,17 @@ bool Matches(std::string_view text, std::string_view pattern) {
 
 bool IsFromEarlierDay(UtcTime time) { return time < floor<days>(Clock::UtcNow()); }
 
+bool PullBackToNow(UtcTime& stamp, UtcTime now) {
+    if (stamp <= now) return false;
+    stamp = now;
+    return true;
+}
+
+Seconds WaitLeft(UtcTime since, Seconds length) {
+    const Seconds waited = Clock::UtcNow() - since;
+    return std::clamp(length - waited, Seconds(0), length);
+}
+
 std::string FormatUtcTime(UtcTime time) {
     const sys_days midnight = floor<days>(time);
     const year_month_day date(midnight);

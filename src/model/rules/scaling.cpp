@@ -1,7 +1,6 @@
 #include "model/rules/scaling.h"
 
 #include <cmath>
-#include <vector>
 
 #include "model/record/user_manager.h"
 
@@ -30,26 +29,7 @@ LargeNumber MyStrength(STAT_TYPE stat, int age, bool isHero) {
     return AgeStrength(age) * multiplier;
 }
 
-// Each step rounds to float: numbers on screen depend on it. So every step is taken once, in order, up to the first
-// that overflows; from there on the difficulty stays infinite.
-const std::vector<float>& DifficultySteps() {
-    static const std::vector<float> STEPS = [] {
-        std::vector<float> steps{1.0f};
-        while (std::isfinite(steps.back())) steps.push_back(steps.back() + steps.back() * 0.2f);
-        return steps;
-    }();
-    return STEPS;
-}
-
 }  // namespace
-
-float GetTimeLineDifficulty(int timeLine) {
-    const std::vector<float>& steps = DifficultySteps();
-    if (timeLine <= 0) return steps.front();
-    return timeLine < std::ssize(steps) ? steps[timeLine] : steps.back();
-}
-
-int GetTopTimeLine() { return static_cast<int>(std::ssize(DifficultySteps())) - 2; }
 
 LargeNumber GetEnemyAtkMultiplier(int timeLine, int age) { return AgeStrength(age) * GetTimeLineDifficulty(timeLine); }
 

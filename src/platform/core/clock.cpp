@@ -6,6 +6,10 @@ UtcTime SystemUtcNow() { return std::chrono::floor<std::chrono::milliseconds>(st
 
 void Clock::BeginFrame(float unscaledDeltaTime) {
     ++_frame;
+    // One reading a frame: the clock's own steps back are seen here, however the game reads it in between.
+    const UtcTime utc = _utcNow();
+    _hasUtcGoneBack = utc < _frameUtc;
+    _frameUtc = utc;
     _unscaledDeltaTime = unscaledDeltaTime;
     _deltaTime = unscaledDeltaTime * _timeScale;
     _unscaledTime += _unscaledDeltaTime;

@@ -29,6 +29,9 @@ public:
     void BeginFrame(float unscaledDeltaTime);
 
     static UtcTime UtcNow() { return Instance()._utcNow(); }
+    // Whether the UTC clock read earlier as this frame began than as the last one did: it was put back, by a time sync
+    // or by hand. A stamp of the game's may now lie ahead of it.
+    static bool HasUtcGoneBack() { return Instance()._hasUtcGoneBack; }
     static int64_t Frame() { return Instance()._frame; }
     // The length of this frame and the time since launch, in seconds.
     static float DeltaTime() { return Instance()._deltaTime; }
@@ -42,6 +45,8 @@ public:
 private:
     std::function<UtcTime()> _utcNow;
     int64_t _frame = 0;
+    UtcTime _frameUtc = NEVER_TIME;
+    bool _hasUtcGoneBack = false;
     float _timeScale = 1.0f;
     float _deltaTime = 0.0f;
     float _unscaledDeltaTime = 0.0f;

@@ -23,6 +23,7 @@ void Log(LogLevel level, std::string_view line) {
     switch (level) {
         case LogLevel::Debug: return Logger().debug(line);
         case LogLevel::Info: return Logger().info(line);
+        case LogLevel::Warning: return Logger().warn(line);
         case LogLevel::Error: return Logger().error(line);
     }
 }

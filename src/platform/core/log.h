@@ -12,7 +12,7 @@
 
 namespace platform {
 
-enum class LogLevel { Debug, Info, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // Writes a line to standard error. Debug lines show only when the environment has SPDLOG_LEVEL=debug.
 void Log(LogLevel level, std::string_view line);
@@ -25,6 +25,12 @@ void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// What the game met and put right, with no fault of its own or of the player's files to tell.
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    Log(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

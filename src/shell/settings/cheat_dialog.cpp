@@ -13,7 +13,7 @@
 namespace shell {
 namespace {
 
-constexpr int ALL_ENEMIES_BEATEN = Const::ENEMY_AGE_MAX_COUNT + 1;
+constexpr int ALL_ENEMIES_BEATEN = UserData::TOP_MAX_ENEMY_AGE;
 constexpr int MILK_REWARD = 2201;
 constexpr int LAST_PLAYER_SKILL = 10000;
 

@@ -103,6 +103,21 @@ TEST_F(RouletteTest, AFailedRefreshEndsItselfAloneIsLoggedOnceAndTheNextTriesAga
     EXPECT_EQ(lines, 1) << logged;
 }
 
+// As a time sync does, while the wheel is shown: the next frame pulls the spin's stamp back to the clock, and tells it
+// as what the game put right, not as a fault.
+TEST_F(RouletteTest, AClockPutBackWhileShownPullsTheStampBackAtOnceWithAWarning) {
+    Play("tap freeBtn\nuntil dialog ItemAlertDialog\ntap OnClickOkay\nwait 1");
+    testing::internal::CaptureStderr();
+    driver.now -= std::chrono::days(365);
+    Play("wait 0.05");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_LE(User().GetFreeRouletteDate(), driver.now);
+    EXPECT_GT(User().GetFreeRouletteDate(), driver.now - 1s);
+    EXPECT_THAT(logged, testing::HasSubstr("warning: A stamp ahead of the clock was pulled back after the clock was "
+                                           "put back: _freeRouletteDate"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("error:")));
+}
+
 TEST_F(RouletteTest, AWheelWithoutChancesGivesItsFirstPiece) {
     Blueprints::Instance().Add(ParseMarkup(R"(<templates><template key="wheel_without_chances">
         <Roulette piecePrefab="roulette_piece" roulettePieceData="0 0 0 0 0 0 0 0">
