@@ -143,13 +143,18 @@ TEST_F(SaveTest, AFailedSaveKeepsItsCauseUntilOneSucceeds) {
 TEST_F(SaveTest, OnlyAReadOfTheSaveItselfIsAnUnreadableSave) {
     const std::filesystem::path save = SaveFile::GamePath();
     const std::filesystem::path preferences = DataFolder::Path() / "preferences.json";
+    const std::filesystem::path patch = DataFolder::Path() / "tablepatch" / "meta.bin";
     const std::error_code refused(EACCES, std::generic_category());
     using enum UNREADABLE_SAVE;
     const std::tuple<FileError, std::optional<UNREADABLE_SAVE>, SAVE_PROBLEM> cases[]{
         {FileError(save, "is damaged", {}, FileAction::Read), DAMAGED, SAVE_PROBLEM::UNREADABLE},
         {FileError(save, "was refused", refused, FileAction::Read), REFUSED, SAVE_PROBLEM::UNREADABLE},
-        {FileError(preferences, "is damaged", {}, FileAction::Read), std::nullopt, SAVE_PROBLEM::INTERNAL},
-        {FileError(preferences, "was refused", refused, FileAction::Read), std::nullopt, SAVE_PROBLEM::READ_ONLY},
+        {FileError(preferences, "is damaged", {}, FileAction::Read), std::nullopt,
+         SAVE_PROBLEM::PREFERENCES_UNREADABLE},
+        {FileError(preferences, "was refused", refused, FileAction::Read), std::nullopt,
+         SAVE_PROBLEM::PREFERENCES_UNREADABLE},
+        {FileError(patch, "is damaged", {}, FileAction::Read), std::nullopt, SAVE_PROBLEM::INTERNAL},
+        {FileError(patch, "was refused", refused, FileAction::Read), std::nullopt, SAVE_PROBLEM::READ_ONLY},
         {FileError(save, "was not written", refused, FileAction::Write), std::nullopt, SAVE_PROBLEM::READ_ONLY},
     };
     for (const auto& [error, unreadable, problem] : cases) {
