@@ -97,6 +97,17 @@ TEST_F(BattleFlow, TheBoostHurriesTheGameAndSurvivesAPause) {
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+// A first battle that is minimised as it is won counts as left at once, and its result still offers no ad.
+TEST_F(BattleFlow, AFirstBattleMinimisedAsItIsWonOffersNoAd) {
+    driver.WriteRecord("{}");
+    Play("launch\nuntil shown arrowObj\ntap OnClickCard(0)");
+    AdManager::Instance().TryLoadAd();
+    Play("wait 1");
+    ASSERT_TRUE(AdManager::Instance().IsAdLoaded());
+    Battle().GetEnemyBase().Hit(DEADLY);
+    Play("background\nexpect saved /_tutorialStep == 1\nresume\nuntil shown resultObj\nexpect hidden exitWithAdBtn");
+}
+
 TEST_F(BattleFlow, AnAdThatCannotBeShownLeavesTheResultOpen) {
     StartBattle();
     Battle().GetEnemyBase().Hit(1000.0);

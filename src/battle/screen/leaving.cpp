@@ -69,13 +69,16 @@ void UIManager::Quit() {
 }
 
 Task<> UIManager::ShowResult() {
-    exitWithAdBtn->SetActive(User().GetTutorialStep() != 0 && AdManager::Instance().IsAdLoaded() && HasEarnedCoins());
+    exitWithAdBtn->SetActive(!_isFirstBattle && AdManager::Instance().IsAdLoaded() && HasEarnedCoins());
     if (IsNormalBattle()) {
         resultReward->SetCoin(GameManager::Instance().GetEarnedCoin());
     } else {
         resultReward->SetReward(Utils::GetDungeonReward(BattleKind(), UserManager::Instance().CurrentDungeonLv));
     }
     resultObj->SetActive(true);
+    // What the panel shows is the player's from now on, even if the game is ended with no chance to save.
+    SettleEarnings();
+    UserManager::Instance().TrySave();
     if (BattleKind() == DUNGEON_TYPE::BOSS) co_await ShowBossDrop();
     co_await Delay(150ms);
     TSManager::Instance().PlaySfx("sfx_battle_end");
@@ -120,10 +123,9 @@ void UIManager::Exit(float rewardRatio) {
     users.TrySave();
 }
 
-// Once the battle has ended its coins are the player's, so a game that ends before Collect is pressed pays them as
-// Collect does. The quit may yet be called off (a save that failed, and a player who stays), and the panel then pays
-// only what it adds.
-void UIManager::SettleBeforeQuit() {
+// Once the battle has ended its coins are the player's: the result panel pays them as it shows, and so does a quit or a
+// trip to the background before it shows, as Collect would. The panel's buttons then pay only what they add.
+void UIManager::SettleEarnings() {
     if (!IsNormalBattle() || GameManager::Instance().GetGameState() != GAME_STATE::END) return;
     LeaveFirstBattle();
     if (HasEarnedCoins()) Pay(1);
