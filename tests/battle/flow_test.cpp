@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "battle_fixture.h"
 #include "game/patch_row.h"
 #include "model/rules/prices.h"
@@ -65,6 +67,47 @@ TEST_F(BattleFlow, AWonBossDropsByTheRaisedLevel) {
     EXPECT_EQ(User().GetDungeonMaxLevel(DUNGEON_TYPE::BOSS), 11);
     EXPECT_EQ(User().GetDungeonTicketCount(DUNGEON_TYPE::BOSS), 1);
     EXPECT_EQ(Stage::Instance().Root().Find("gridContent")->Children().size(), 2u);
+}
+
+// The fall spends the key, raises the level and rolls the drop in one step, so that whatever save comes next holds all
+// three or none of them, and the drop is given once.
+TEST_F(BattleFlow, AWonBossIsSavedWholeOrNotAtAll) {
+    const std::tuple<const char*, std::function<void()>, bool> ways[]{
+        {"the system's quit before the result",
+         [this] {
+             driver.Game().Terminate();
+             driver.Step();
+         },
+         true},
+        {"a kill before the result, while minimised", [this] { Play("background\nkill"); }, true},
+        {"a kill before the result", [this] { Play("kill"); }, false},
+        {"a kill on the drop", [this] { Play("until dialog BossResultDialog\nkill"); }, true},
+        {"the way out of the result",
+         [this] {
+             Play(
+                 "until dialog BossResultDialog\ntap OnClickOkay\ntap OnClickExit\nuntil scene "
+                 "Menu_DungeonScene\nkill");
+         },
+         true},
+    };
+    for (const auto& [name, leave, isSaved] : ways) {
+        SCOPED_TRACE(name);
+        StartBattle(DUNGEON_TYPE::BOSS, R"("_dungeonLevel": {"BOSS": 10}, "_dungeonMaxLevel": {"BOSS": 10})");
+        const nlohmann::json before = nlohmann::json::parse(driver.SavedRecord());
+        WinDungeon();
+        const nlohmann::json drop = nlohmann::json::parse(driver.LiveRecord())["_equipmentList"];
+        EXPECT_FALSE(drop.empty());
+        leave();
+        ASSERT_FALSE(driver.IsRunning());
+        const nlohmann::json saved = nlohmann::json::parse(driver.SavedRecord());
+        if (!isSaved) {
+            EXPECT_EQ(saved, before);
+            continue;
+        }
+        EXPECT_EQ(saved.value("/_dungeonMaxLevel/BOSS"_json_pointer, 0), 11);
+        EXPECT_EQ(saved.value("/_dungeonTicket/BOSS"_json_pointer, 0), 1);
+        EXPECT_EQ(saved.at("/_equipmentList"_json_pointer), drop);
+    }
 }
 
 TEST_F(BattleFlow, TheLastDungeonLevelStaysTheLast) {

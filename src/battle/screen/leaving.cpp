@@ -5,7 +5,6 @@
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
 #include "model/record/user_manager.h"
-#include "model/rules/draws.h"
 #include "model/rules/dungeons.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/ads/stand_ins.h"
@@ -85,7 +84,9 @@ Task<> UIManager::ShowResult() {
 }
 
 Task<> UIManager::ShowBossDrop() {
-    const std::vector<int> drop = Utils::GrantBossEquipment();
+    const std::vector<int>& drop = GameManager::Instance().GetBossDrop();
+    // A roll that failed has been logged, and there is nothing to reveal.
+    if (drop.empty()) co_return;
     const Ref<BossResultDialog> dialog = OpenDialog<BossResultDialog>("boss_result_dialog", DIALOG_TYPE::NOTICE);
     dialog->SetData(drop);
     co_await NextFrame();
