@@ -101,13 +101,19 @@ void UIManager::OnClickExit() {
 
 void UIManager::OnClickExitWithAd() {
     if (std::exchange(_exit, true)) return;
-    const auto onClosed = [this](bool isRewarded) {
+    const float ratio = 2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD);
+    // The ad may still show when its reward is earned, and the game may end under it.
+    const auto onEarned = [this, ratio] {
+        Pay(ratio);
+        UserManager::Instance().TrySave();
+    };
+    const auto onClosed = [this, ratio](bool isRewarded) {
         _exit = isRewarded;
         if (!isRewarded) return;
         LeaveFirstBattle();
-        Exit(2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD));
+        Exit(ratio);
     };
-    AdManager::Instance().ShowAd("인게임 - 보상2배", WhileAlive(this, onClosed));
+    AdManager::Instance().ShowAd("인게임 - 보상2배", WhileAlive(this, onClosed), WhileAlive(this, onEarned));
 }
 
 void UIManager::Exit(float rewardRatio) {

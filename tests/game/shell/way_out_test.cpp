@@ -78,6 +78,30 @@ TEST(WayOut, AGameMinimisedAsTheBattleIsWonKeepsItsCoins) {
     play::RunScript(driver, fmt::format("expect saved /_coin == {}\nexpect saved /_maxEnemyAge == 2", coins));
 }
 
+// Once the ad's card says that its reward is earned, the panel's coins are the ad's ratio of them, however the game
+// then ends; the card's own close adds nothing more.
+TEST(WayOut, AnAdsRewardOnceEarnedIsWhatEveryWayOutPays) {
+    const std::pair<const char*, std::function<void(play::Driver&)>> ways[]{
+        {"the card's close",
+         [](play::Driver& driver) { play::RunScript(driver, "tap collectBtn\nuntil scene 1.MainScene\nkill"); }},
+        {"the system's quit", Terminate},
+        {"a kill", Kill},
+        {"a kill while minimised", [](play::Driver& driver) { play::RunScript(driver, "background\nkill"); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        play::Driver driver;
+        driver.WriteRecord(A_STRONG_PLAYER);
+        play::RunScript(driver, std::string(TO_THE_RESULT) +
+                                    "\nads interactive\ntap OnClickExitWithAd\nuntil shown collectBtn\nwait 0.1");
+        const int64_t coins = CoinsShown();
+        const float ratio = 2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD);
+        leave(driver);
+        ASSERT_FALSE(driver.IsRunning());
+        play::RunScript(driver, fmt::format("expect saved /_coin == {}", static_cast<double>(coins) * ratio));
+    }
+}
+
 // A save that fails asks whether to quit all the same. A player who stays has had the coins paid already, and the
 // panel then pays only what it adds.
 TEST(WayOut, AQuitCalledOffLeavesThePanelToPayOnlyWhatItAdds) {
