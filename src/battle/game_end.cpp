@@ -5,8 +5,10 @@
 #include "battle/screen/ui_manager.h"
 #include "model/constants.h"
 #include "model/record/user_manager.h"
+#include "model/rules/draws.h"
 #include "model/rules/dungeons.h"
 #include "platform/anim/tween.h"
+#include "platform/core/log.h"
 #include "shell/dialogs/dialog_manager.h"
 #include "shell/sound/ts_manager.h"
 
@@ -37,9 +39,10 @@ void AdvanceEnemyAge() {
     user.SetMaxEnemyAge(user.GetMaxEnemyAge() + 1);
 }
 
-void WinDungeon(DUNGEON_TYPE kind) {
+// Gives what a boss dropped. Its drop is rolled by the raised level, in the same step as the level and the key, so that
+// any save holds all three or none of them.
+std::vector<int> WinDungeon(DUNGEON_TYPE kind) {
     UserManager& users = UserManager::Instance();
-    // A boss's drop is rolled with the result.
     if (kind != DUNGEON_TYPE::BOSS) users.SaveReaward(Utils::GetDungeonReward(kind, users.CurrentDungeonLv));
     if (kind == DUNGEON_TYPE::CANDY) users.IsShowGemParticleDungeon = true;
 
@@ -50,6 +53,11 @@ void WinDungeon(DUNGEON_TYPE kind) {
         user.SetDungeonMaxLevel(kind, level + 1);
     }
     user.ClearDungeon(kind);
+
+    std::vector<int> drop;
+    // A table with nothing of a rarity drops nothing, and must not keep the result from showing.
+    if (kind == DUNGEON_TYPE::BOSS) RunGuarded([&drop] { drop = Utils::GrantBossEquipment(); });
+    return drop;
 }
 
 void ShowFailDialog() {
@@ -83,7 +91,11 @@ Task<> GameManager::EndGame(bool isWin) {
 
     const DUNGEON_TYPE kind = BattleKind();
     if (isWin) {
-        kind == DUNGEON_TYPE::DEFAULT ? AdvanceEnemyAge() : WinDungeon(kind);
+        if (kind == DUNGEON_TYPE::DEFAULT) {
+            AdvanceEnemyAge();
+        } else {
+            _bossDrop = WinDungeon(kind);
+        }
         co_await UnscaledDelay(1250ms);
         UIManager::Instance().ShowResult();
     } else if (kind == DUNGEON_TYPE::DEFAULT) {

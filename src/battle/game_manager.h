@@ -65,6 +65,8 @@ public:
     void EnemyUnitKill(int unitIndex);
     void AddCoin(LargeNumber amount);
     LargeNumber GetEarnedCoin() const { return _earnedCoin; }
+    // What a won boss dropped: rolled as it fell, with the level and the key, and owned by the player from then on.
+    const std::vector<int>& GetBossDrop() const { return _bossDrop; }
     int GetMaxEnemyCount() const { return _waveData.GetEnemyCount(); }
     int GetEnemyCount() const { return _enemyCount; }
 
@@ -128,6 +130,7 @@ private:
     Ref<Cat> _refrenceUnit;
     bool _isFirstEnemySpawn = false;
     LargeNumber _earnedCoin;
+    std::vector<int> _bossDrop;
 };
 
 }  // namespace battle

@@ -147,6 +147,8 @@ void EtcManager::OnBackground() {
     LogDebug("OnPause");
     _isPaused = true;
     UserManager::Instance().IsRunStarted = false;
+    // The system may end a game in the background with no word, so this save may be the last.
+    if (_onQuit) RunGuarded(_onQuit);
     SaveIfLoaded();
     if (HasRecord()) RequestPush();
 }

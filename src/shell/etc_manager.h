@@ -23,8 +23,9 @@ public:
     // waits or its dialog is open, another call starts nothing; a waiting check takes the newer callback.
     Task<> CheckOfflineReward(Callback rewardCallback);
 
-    // Whoever sets one of these clears it before going away. The quit's action runs before its save, on every way
-    // out, so that the save holds what the scene owes the player; it may run more than once.
+    // Whoever sets one of these clears it before going away. The quit's action runs before the save of every way out
+    // and of every trip to the background, which may be the last save, so that it holds what the scene owes the
+    // player; it may run more than once.
     void SetOnResumeAction(Callback action) { _onResumeAction = std::move(action); }
     void SetOnBattleBackKey(Callback action) { _onBattleBackKey = std::move(action); }
     void SetOnQuit(Callback action) { _onQuit = std::move(action); }

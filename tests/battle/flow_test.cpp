@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "battle_fixture.h"
 #include "game/patch_row.h"
 #include "model/rules/prices.h"
@@ -67,6 +69,47 @@ TEST_F(BattleFlow, AWonBossDropsByTheRaisedLevel) {
     EXPECT_EQ(Stage::Instance().Root().Find("gridContent")->Children().size(), 2u);
 }
 
+// The fall spends the key, raises the level and rolls the drop in one step, so that whatever save comes next holds all
+// three or none of them, and the drop is given once.
+TEST_F(BattleFlow, AWonBossIsSavedWholeOrNotAtAll) {
+    const std::tuple<const char*, std::function<void()>, bool> ways[]{
+        {"the system's quit before the result",
+         [this] {
+             driver.Game().Terminate();
+             driver.Step();
+         },
+         true},
+        {"a kill before the result, while minimised", [this] { Play("background\nkill"); }, true},
+        {"a kill before the result", [this] { Play("kill"); }, false},
+        {"a kill on the drop", [this] { Play("until dialog BossResultDialog\nkill"); }, true},
+        {"the way out of the result",
+         [this] {
+             Play(
+                 "until dialog BossResultDialog\ntap OnClickOkay\ntap OnClickExit\nuntil scene "
+                 "Menu_DungeonScene\nkill");
+         },
+         true},
+    };
+    for (const auto& [name, leave, isSaved] : ways) {
+        SCOPED_TRACE(name);
+        StartBattle(DUNGEON_TYPE::BOSS, R"("_dungeonLevel": {"BOSS": 10}, "_dungeonMaxLevel": {"BOSS": 10})");
+        const nlohmann::json before = nlohmann::json::parse(driver.SavedRecord());
+        WinDungeon();
+        const nlohmann::json drop = nlohmann::json::parse(driver.LiveRecord())["_equipmentList"];
+        EXPECT_FALSE(drop.empty());
+        leave();
+        ASSERT_FALSE(driver.IsRunning());
+        const nlohmann::json saved = nlohmann::json::parse(driver.SavedRecord());
+        if (!isSaved) {
+            EXPECT_EQ(saved, before);
+            continue;
+        }
+        EXPECT_EQ(saved.value("/_dungeonMaxLevel/BOSS"_json_pointer, 0), 11);
+        EXPECT_EQ(saved.value("/_dungeonTicket/BOSS"_json_pointer, 0), 1);
+        EXPECT_EQ(saved.at("/_equipmentList"_json_pointer), drop);
+    }
+}
+
 TEST_F(BattleFlow, TheLastDungeonLevelStaysTheLast) {
     StartBattle(DUNGEON_TYPE::CANDY, R"("_dungeonLevel": {"CANDY": 100}, "_dungeonMaxLevel": {"CANDY": 100})");
     WinDungeon();
@@ -95,6 +138,17 @@ TEST_F(BattleFlow, TheBoostHurriesTheGameAndSurvivesAPause) {
     EXPECT_EQ(Clock::TimeScale(), 1.75f);
     Play("wait 3");
     EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+// A first battle that is minimised as it is won counts as left at once, and its result still offers no ad.
+TEST_F(BattleFlow, AFirstBattleMinimisedAsItIsWonOffersNoAd) {
+    driver.WriteRecord("{}");
+    Play("launch\nuntil shown arrowObj\ntap OnClickCard(0)");
+    AdManager::Instance().TryLoadAd();
+    Play("wait 1");
+    ASSERT_TRUE(AdManager::Instance().IsAdLoaded());
+    Battle().GetEnemyBase().Hit(DEADLY);
+    Play("background\nexpect saved /_tutorialStep == 1\nresume\nuntil shown resultObj\nexpect hidden exitWithAdBtn");
 }
 
 TEST_F(BattleFlow, AnAdThatCannotBeShownLeavesTheResultOpen) {

@@ -5,7 +5,6 @@
 #include "battle/lineup.h"
 #include "battle/screen/ui_manager.h"
 #include "model/record/user_manager.h"
-#include "model/rules/draws.h"
 #include "model/rules/dungeons.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/ads/stand_ins.h"
@@ -69,20 +68,25 @@ void UIManager::Quit() {
 }
 
 Task<> UIManager::ShowResult() {
-    exitWithAdBtn->SetActive(User().GetTutorialStep() != 0 && AdManager::Instance().IsAdLoaded() && HasEarnedCoins());
+    exitWithAdBtn->SetActive(!_isFirstBattle && AdManager::Instance().IsAdLoaded() && HasEarnedCoins());
     if (IsNormalBattle()) {
         resultReward->SetCoin(GameManager::Instance().GetEarnedCoin());
     } else {
         resultReward->SetReward(Utils::GetDungeonReward(BattleKind(), UserManager::Instance().CurrentDungeonLv));
     }
     resultObj->SetActive(true);
+    // What the panel shows is the player's from now on, even if the game is ended with no chance to save.
+    SettleEarnings();
+    UserManager::Instance().TrySave();
     if (BattleKind() == DUNGEON_TYPE::BOSS) co_await ShowBossDrop();
     co_await Delay(150ms);
     TSManager::Instance().PlaySfx("sfx_battle_end");
 }
 
 Task<> UIManager::ShowBossDrop() {
-    const std::vector<int> drop = Utils::GrantBossEquipment();
+    const std::vector<int>& drop = GameManager::Instance().GetBossDrop();
+    // A roll that failed has been logged, and there is nothing to reveal.
+    if (drop.empty()) co_return;
     const Ref<BossResultDialog> dialog = OpenDialog<BossResultDialog>("boss_result_dialog", DIALOG_TYPE::NOTICE);
     dialog->SetData(drop);
     co_await NextFrame();
@@ -97,13 +101,19 @@ void UIManager::OnClickExit() {
 
 void UIManager::OnClickExitWithAd() {
     if (std::exchange(_exit, true)) return;
-    const auto onClosed = [this](bool isRewarded) {
+    const float ratio = 2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD);
+    // The ad may still show when its reward is earned, and the game may end under it.
+    const auto onEarned = [this, ratio] {
+        Pay(ratio);
+        UserManager::Instance().TrySave();
+    };
+    const auto onClosed = [this, ratio](bool isRewarded) {
         _exit = isRewarded;
         if (!isRewarded) return;
         LeaveFirstBattle();
-        Exit(2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD));
+        Exit(ratio);
     };
-    AdManager::Instance().ShowAd("인게임 - 보상2배", WhileAlive(this, onClosed));
+    AdManager::Instance().ShowAd("인게임 - 보상2배", WhileAlive(this, onClosed), WhileAlive(this, onEarned));
 }
 
 void UIManager::Exit(float rewardRatio) {
@@ -120,10 +130,9 @@ void UIManager::Exit(float rewardRatio) {
     users.TrySave();
 }
 
-// Once the battle has ended its coins are the player's, so a game that ends before Collect is pressed pays them as
-// Collect does. The quit may yet be called off (a save that failed, and a player who stays), and the panel then pays
-// only what it adds.
-void UIManager::SettleBeforeQuit() {
+// Once the battle has ended its coins are the player's: the result panel pays them as it shows, and so does a quit or a
+// trip to the background before it shows, as Collect would. The panel's buttons then pay only what they add.
+void UIManager::SettleEarnings() {
     if (!IsNormalBattle() || GameManager::Instance().GetGameState() != GAME_STATE::END) return;
     LeaveFirstBattle();
     if (HasEarnedCoins()) Pay(1);

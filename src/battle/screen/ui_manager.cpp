@@ -40,7 +40,7 @@ void UIManager::Awake() {
     if (!IsInstance()) return GetNode().Destroy();
     _hpBarCanvasRect = _hpBarCanvas->GetNode();
     EtcManager::Instance().SetOnBattleBackKey([this] { OnClickPause(); });
-    EtcManager::Instance().SetOnQuit([this] { SettleBeforeQuit(); });
+    EtcManager::Instance().SetOnQuit([this] { SettleEarnings(); });
 }
 
 void UIManager::OnDestroy() {
@@ -61,6 +61,7 @@ void UIManager::Start() {
     heroBtn->SetShown(UserManager::Instance().GetMyIndex() >= Const::HERO_OPEN_LV);
     pauseBtn->SetActive(tutorialStep != 0);
     _isTutorialDone = tutorialStep != 0;
+    _isFirstBattle = tutorialStep == 0;
 }
 
 void UIManager::Init() {

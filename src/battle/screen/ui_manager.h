@@ -67,7 +67,7 @@ private:
     void Resume(float timeScale);
     void Quit();
     Task<> ShowBossDrop();
-    void SettleBeforeQuit();
+    void SettleEarnings();
     void Pay(float rewardRatio);
 
     Ref<Node> coinFrameObj;
@@ -114,6 +114,8 @@ private:
     float _prevCostProgress = 0;
     bool _isWaitFish = false;
     bool _isTutorialDone = false;
+    // Kept from the start: the end of the battle counts the first one as left.
+    bool _isFirstBattle = false;
     bool _isAdWatching = false;
     bool _exit = false;
     // Of the coins earned, how many times over the player has been paid them.

@@ -17,6 +17,7 @@ struct RewardedAdEvents {
     // The ad has closed. If the reward was earned, rewardReceived came first.
     std::function<void()> hidden;
     std::function<void()> displayFailed;
+    // Once a show, as soon as the reward is earned, which may be while the ad still shows.
     std::function<void()> rewardReceived;
 };
 

@@ -52,13 +52,25 @@ Task<> LocalAdService::RunLoad() {
 
 Task<> LocalAdService::RunShow() {
     _isShowing = true;
+    _isRewardRaised = false;
+    ++_show;
     Task<bool> isRewardEarned = Play();
     co_await NextFrame();
     Raise(events.displayed);
     Raise(events.revenuePaid);
-    if (co_await isRewardEarned) Raise(events.rewardReceived);
+    if (co_await isRewardEarned) RaiseReward();
     _isShowing = false;
     Raise(events.hidden);
+}
+
+Task<> LocalAdService::RunEarn(int show) {
+    co_await NextFrame();
+    if (_isShowing && show == _show) RaiseReward();
+}
+
+// A reward is raised once a show, whether the card told it early or at its close.
+void LocalAdService::RaiseReward() {
+    if (!std::exchange(_isRewardRaised, true)) Raise(events.rewardReceived);
 }
 
 Task<> LocalAdService::RunFailedShow() {
@@ -73,7 +85,8 @@ Task<bool> LocalAdService::Play() {
         co_return isWatched;
     }
     Reply reply;
-    RunGuarded([&] { presenter({WhileAlive(this, [this] { Raise(events.clicked); }), reply.MakeAnswerer()}); });
+    const auto earn = WhileAlive(this, [this, show = _show] { RunEarn(show); });
+    RunGuarded([&] { presenter({WhileAlive(this, [this] { Raise(events.clicked); }), reply.MakeAnswerer(), earn}); });
     co_await Until([&reply] { return reply.HasCome(); });
     co_return reply.IsYes();
 }

@@ -13,10 +13,12 @@ namespace platform {
 // nothing loads, the display fails.
 BOOST_DEFINE_ENUM_CLASS(AdBehaviour, Interactive, Watch, Skip, None, Fail)
 
-// How a card reports what the player does. Safe to copy and to call at any time; only the first close counts.
+// How a card reports what the player does. Safe to copy and to call at any time; only the first close counts. A card
+// that has run its course tells `earn` at once, while it stays up: the reward is then the player's, however it closes.
 struct AdShowing {
     std::function<void()> click;
     std::function<void(bool isRewardEarned)> close;
+    std::function<void()> earn;
 };
 
 // A stand-in for an ad network, which needs no account and no connection.
@@ -45,6 +47,9 @@ private:
     Task<> RunLoad();
     Task<> RunShow();
     Task<> RunFailedShow();
+    // On the next frame, unless this show has raised it already or has ended.
+    Task<> RunEarn(int show);
+    void RaiseReward();
     // Gives whether the reward was earned.
     Task<bool> Play();
 
@@ -53,6 +58,9 @@ private:
     bool _isLoading = false;
     bool _isReady = false;
     bool _isShowing = false;
+    // Counts the shows, so that a late word of a reward earned reaches only its own.
+    int _show = 0;
+    bool _isRewardRaised = false;
 };
 
 }  // namespace platform

@@ -57,9 +57,10 @@ void AdManager::TryLoadAd(std::function<void()> successAction, std::function<voi
 
 bool AdManager::IsAdLoaded() const { return _isAdLoaded || AreAdsRemoved(); }
 
-void AdManager::ShowAd(std::string logValue, std::function<void(bool)> rewardAction) {
+void AdManager::ShowAd(std::string logValue, std::function<void(bool)> rewardAction,
+                       std::function<void()> earnedAction) {
     _retryAttempt = 0;
-    // A refusal leaves alone the callback of an ad that is still showing.
+    // A refusal leaves alone the callbacks of an ad that is still showing.
     if (!AreAdsRemoved() && !AdService::Instance().IsRewardedAdReady(UnitId())) {
         LoadAd();
         EtcManager::Instance().ShowAlertDialog(Localize("Common/no_ads_left"), true);
@@ -67,6 +68,7 @@ void AdManager::ShowAd(std::string logValue, std::function<void(bool)> rewardAct
     }
     _logValue = std::move(logValue);
     _onRewardedAction = std::move(rewardAction);
+    _onRewardEarnedAction = std::move(earnedAction);
     _isRewardReceived = AreAdsRemoved();
     _isRewardReceived ? GetReward() : AdService::Instance().ShowRewardedAd(UnitId());
 }
@@ -74,7 +76,13 @@ void AdManager::ShowAd(std::string logValue, std::function<void(bool)> rewardAct
 void AdManager::GetReward(bool /*skip*/) {
     User().GetQuest().CheckCount(QUEST_TYPE::WATCH_AD);
     Utils::SendEvent("ad_watch", {"type", _logValue});
+    RunOnce(_onRewardEarnedAction);
     RunOnce(_onRewardedAction, true);
+}
+
+void AdManager::OnRewardedAdReceivedRewardEvent() {
+    _isRewardReceived = true;
+    RunOnce(_onRewardEarnedAction);
 }
 
 void AdManager::OnRewardedAdLoadedEvent() {
@@ -93,11 +101,17 @@ void AdManager::OnRewardedAdLoadFailedEvent() {
 }
 
 void AdManager::OnRewardedAdHiddenEvent() {
-    _isRewardReceived ? GetReward() : RunOnce(_onRewardedAction, false);
+    if (_isRewardReceived) {
+        GetReward();
+    } else {
+        _onRewardEarnedAction = nullptr;
+        RunOnce(_onRewardedAction, false);
+    }
     LoadAd();
 }
 
 void AdManager::OnRewardedAdFailedToDisplayEvent() {
+    _onRewardEarnedAction = nullptr;
     RunOnce(_onRewardedAction, false);
     LoadAd();
 }

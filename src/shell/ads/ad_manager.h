@@ -20,8 +20,11 @@ public:
     void TryLoadAd(std::function<void()> successAction = {}, std::function<void()> failedAction = {});
     // Always true once the ads have been removed.
     bool IsAdLoaded() const;
-    // Calls back once: with true if the reward was earned, and with false also when no ad could be shown.
-    void ShowAd(std::string logValue, std::function<void(bool isRewardEarned)> rewardAction);
+    // Calls back once when the ad closes: with true if the reward was earned, and with false also when no ad could be
+    // shown. `earnedAction` runs once before it, as soon as the reward is earned, which may be while the ad still
+    // shows: what the reward owes from then on belongs in the record, since the game may end under the ad.
+    void ShowAd(std::string logValue, std::function<void(bool isRewardEarned)> rewardAction,
+                std::function<void()> earnedAction = {});
     void GetReward(bool skip = false);
 
 private:
@@ -32,7 +35,7 @@ private:
     void OnRewardedAdRevenuePaidEvent() {}
     void OnRewardedAdHiddenEvent();
     void OnRewardedAdFailedToDisplayEvent();
-    void OnRewardedAdReceivedRewardEvent() { _isRewardReceived = true; }
+    void OnRewardedAdReceivedRewardEvent();
 
     bool _isAdLoaded = false;
     bool _isRewardReceived = false;
@@ -40,6 +43,7 @@ private:
     std::function<void()> _onAdLoadSuccessAction;
     std::function<void()> _onAdLoadFailAction;
     std::function<void(bool)> _onRewardedAction;
+    std::function<void()> _onRewardEarnedAction;
     std::string _logValue;
 };
 

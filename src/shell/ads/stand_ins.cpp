@@ -29,7 +29,9 @@ void AdCard::LateUpdate() {
     if (Clock::TimeScale() != 0) _heldTimeScale = Clock::TimeScale();
     Clock::SetTimeScale(0);
 
+    const bool wasRunning = _secondsLeft > 0;
     _secondsLeft = std::max(0.0f, _secondsLeft - Clock::UnscaledDeltaTime());
+    if (wasRunning && _secondsLeft == 0 && _showing.earn) _showing.earn();
     progress->fillAmount = 1 - _secondsLeft / AD_SECONDS;
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(_secondsLeft)));
     countdown->SetText(_secondsLeft > 0 ? Localize("Common/ad_countdown", {{"second", seconds}})

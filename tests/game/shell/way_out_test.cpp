@@ -1,5 +1,6 @@
 #include "battle/game_manager.h"
 #include "game/game_fixture.h"
+#include "model/record/user_manager.h"
 
 namespace {
 
@@ -8,6 +9,10 @@ constexpr const char* TO_THE_RESULT =
     "launch\ntap OnClickBattle\nuntil scene 2.GameScene\nwait 10\ntap OnClickCard(0)\nwait 14\ntap OnClickPause\n"
     "tap OnClickOkay\nuntil shown resultObj";
 constexpr const char* A_STRONG_PLAYER = R"({"_tutorialStep": 3, "_myAge": 2, "_costLevel": 20})";
+// Into a normal battle, and on to its win.
+constexpr const char* TO_A_WIN =
+    "launch\ntap OnClickBattle\nuntil scene 2.GameScene\nautoplay battle\nuntil shown resultObj";
+constexpr const char* A_WINNER = R"({"_tutorialStep": 3, "_myAge": 2, "_costLevel": 20, "_unLockUnitList": [0, 1, 2]})";
 
 // The coins that the result panel shows.
 int64_t CoinsShown() {
@@ -28,8 +33,10 @@ void Terminate(play::Driver& driver) {
     driver.Step();
 }
 
-// However the game ends while the result panel shows, the save holds its coins, paid once, as Collect pays them; a
-// first battle counts as left.
+void Kill(play::Driver& driver) { driver.Kill(); }
+
+// However the game ends while the result panel shows, even with no chance to save, the save holds its coins, paid
+// once, as Collect pays them; a first battle counts as left.
 TEST(WayOut, EveryEndOnTheResultPanelSavesItsCoins) {
     const WayOut ways[]{
         {"the system's quit", A_STRONG_PLAYER, TO_THE_RESULT, Terminate},
@@ -37,8 +44,13 @@ TEST(WayOut, EveryEndOnTheResultPanelSavesItsCoins) {
          [](play::Driver& driver) { play::RunScript(driver, "close\ntap OnClickOkay"); }},
         {"the window closed while minimised", A_STRONG_PLAYER, TO_THE_RESULT,
          [](play::Driver& driver) { play::RunScript(driver, "background\nclose"); }},
+        {"a kill on a won battle's panel", A_WINNER, TO_A_WIN, Kill},
+        {"a kill while minimised", A_STRONG_PLAYER, TO_THE_RESULT,
+         [](play::Driver& driver) { play::RunScript(driver, "background\nkill"); }},
         {"the first battle", "{}",
          "launch\nuntil shown arrowObj\ntap OnClickCard(0)\nautoplay battle\nuntil shown resultObj", Terminate},
+        {"the first battle killed", "{}",
+         "launch\nuntil shown arrowObj\ntap OnClickCard(0)\nautoplay battle\nuntil shown resultObj", Kill},
     };
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.name);
@@ -49,6 +61,44 @@ TEST(WayOut, EveryEndOnTheResultPanelSavesItsCoins) {
         way.leave(driver);
         ASSERT_FALSE(driver.IsRunning());
         play::RunScript(driver, fmt::format("expect saved /_coin == {}\nexpect saved /_tutorialStep > 0", coins));
+    }
+}
+
+// The panel shows a moment after the win. A game minimised within that moment, and ended in the background, keeps the
+// coins with the win.
+TEST(WayOut, AGameMinimisedAsTheBattleIsWonKeepsItsCoins) {
+    play::Driver driver;
+    driver.WriteRecord(A_STRONG_PLAYER);
+    play::RunScript(driver, "launch\ntap OnClickBattle\nuntil scene 2.GameScene\nwait 10\ntap OnClickCard(0)\nwait 14");
+    battle::Base& tower = battle::GameManager::Instance().GetEnemyBase();
+    tower.Hit(tower.GetLeftHp());
+    ASSERT_EQ(battle::GameManager::Instance().GetGameState(), battle::GAME_STATE::END);
+    const int64_t coins = CoinsShown();
+    play::RunScript(driver, "expect hidden resultObj\nbackground\nkill");
+    play::RunScript(driver, fmt::format("expect saved /_coin == {}\nexpect saved /_maxEnemyAge == 2", coins));
+}
+
+// Once the ad's card says that its reward is earned, the panel's coins are the ad's ratio of them, however the game
+// then ends; the card's own close adds nothing more.
+TEST(WayOut, AnAdsRewardOnceEarnedIsWhatEveryWayOutPays) {
+    const std::pair<const char*, std::function<void(play::Driver&)>> ways[]{
+        {"the card's close",
+         [](play::Driver& driver) { play::RunScript(driver, "tap collectBtn\nuntil scene 1.MainScene\nkill"); }},
+        {"the system's quit", Terminate},
+        {"a kill", Kill},
+        {"a kill while minimised", [](play::Driver& driver) { play::RunScript(driver, "background\nkill"); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        play::Driver driver;
+        driver.WriteRecord(A_STRONG_PLAYER);
+        play::RunScript(driver, std::string(TO_THE_RESULT) +
+                                    "\nads interactive\ntap OnClickExitWithAd\nuntil shown collectBtn\nwait 0.1");
+        const int64_t coins = CoinsShown();
+        const float ratio = 2 + UserManager::Instance().GetStatMultiplier(STAT_TYPE::INC_AD_REWARD);
+        leave(driver);
+        ASSERT_FALSE(driver.IsRunning());
+        play::RunScript(driver, fmt::format("expect saved /_coin == {}", static_cast<double>(coins) * ratio));
     }
 }
 

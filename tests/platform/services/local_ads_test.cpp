@@ -73,4 +73,29 @@ TEST_F(LocalAdsTest, ACardClosesOnceEvenIfItIsDestroyed) {
     EXPECT_EQ(Settle(), "hidden ");
 }
 
+// A card that has run its course says so while it stays up, and the reward is raised then, once, however the card
+// closes. A card of an earlier show has no say in a later one.
+TEST_F(LocalAdsTest, ARewardEarnedUnderTheCardIsRaisedOnceBeforeItCloses) {
+    AdShowing card;
+    ads.presenter = [&](AdShowing showing) { card = std::move(showing); };
+    for (const bool isClosedAsEarned : {true, false}) {
+        LoadAndShow();
+        card.earn();
+        card.earn();
+        EXPECT_EQ(Settle(), "reward ");
+        card.close(isClosedAsEarned);
+        EXPECT_EQ(Settle(), "hidden ");
+    }
+
+    LoadAndShow();
+    const AdShowing earlier = card;
+    earlier.close(false);
+    Settle();
+    LoadAndShow();
+    earlier.earn();
+    EXPECT_EQ(Settle(), "");
+    card.close(false);
+    EXPECT_EQ(Settle(), "hidden ");
+}
+
 }  // namespace
