@@ -18,3 +18,5 @@ find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# Only a test's: the game reaches the desktop through SDL alone.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -150,16 +150,37 @@ void Game::SetInBackground(bool isInBackground) {
     Stage::Instance().SetApplicationPaused(isInBackground);
 }
 
-void Game::RequestClose() {
-    // Nobody could answer the question in a minimised window.
-    _isInBackground ? Terminate() : Stage::Instance().RequestQuit();
+bool Game::RequestClose() {
+    const bool wasInBackground = _isInBackground;
+    if (wasInBackground) {
+        // Nobody could answer the question in a minimised window: the game ends there only if nothing would be lost.
+        if (!EtcManager::HasInstance()) {
+            Terminate();
+            return false;
+        }
+        if (EtcManager::Instance().QuitIfSaved()) {
+            KeepDataFolderAtTheEnd();
+            return false;
+        }
+        SetInBackground(false);
+    }
+    Stage::Instance().RequestQuit();
+    return wasInBackground;
 }
 
-void Game::Terminate() {
-    EtcManager::HasInstance() ? EtcManager::Instance().QuitNow() : Stage::Instance().RequestQuit();
+bool Game::Terminate() {
+    // Before the start-up scene has made its manager, no record has been read, so none can be lost.
+    if (!EtcManager::HasInstance()) {
+        Stage::Instance().RequestQuit();
+        return true;
+    }
+    const bool isSaved = EtcManager::Instance().QuitNow();
     KeepDataFolderAtTheEnd();
+    return isSaved;
 }
 
 bool Game::HasEnded() const { return Stage::Instance().IsQuitting(); }
+
+bool Game::HasEndedSaved() const { return !EtcManager::HasInstance() || EtcManager::Instance().HasQuitSaved(); }
 
 }  // namespace app

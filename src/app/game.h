@@ -38,11 +38,15 @@ public:
 
     void SetInBackground(bool isInBackground);
     bool IsInBackground() const { return _isInBackground; }
-    // The window's close button, which the player has to confirm.
-    void RequestClose();
-    // Saves and ends without asking.
-    void Terminate();
+    // The window's close button, which the player has to confirm. In the background, where nobody could answer, it
+    // saves and ends; but if that save fails, the game comes back to the foreground and asks there, and this gives
+    // true: the window is to be shown again.
+    bool RequestClose();
+    // Saves and ends without asking. Gives whether the save held.
+    bool Terminate();
     bool HasEnded() const;
+    // Once it has ended: whether nothing was left unsaved, which a player may have chosen to leave behind.
+    bool HasEndedSaved() const;
 
 private:
     void KeepDataFolder();

@@ -14,8 +14,7 @@ namespace {
 int Run(app::GameSetup setup) try {
     if (setup.dataFolder.empty()) setup.dataFolder = platform::DataFolder::DefaultPath();
     app::Game game(setup);
-    app::RunInWindow(game);
-    return EXIT_SUCCESS;
+    return app::RunInWindow(game) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "pawline: {}\n", error.what());
     platform::ShowMessageBox("Pawline cannot run", error.what());

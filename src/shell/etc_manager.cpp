@@ -89,17 +89,24 @@ void EtcManager::AskToQuit() {
 }
 
 void EtcManager::OnClickQuit() {
-    if (SaveToQuit()) return Quit();
+    if (SaveToQuit()) return Quit(true);
     const SAVE_PROBLEM problem = UserManager::Instance().GetSaveProblem().value_or(SAVE_PROBLEM::OTHER);
     _quitDialog = ShowAlertDialog(
-        Localize("Common/quit_unsaved", {{"reason", SaveProblemText(problem)}}), false, [this] { Quit(); },
+        Localize("Common/quit_unsaved", {{"reason", SaveProblemText(problem)}}), false, [this] { Quit(false); },
         [this] { _isApplicationQuit = false; });
     if (IsScene(SPLASH_SCENE)) Stage::Instance().Keep(_quitDialog->GetNode());
 }
 
-void EtcManager::QuitNow() {
-    SaveToQuit();
-    Quit();
+bool EtcManager::QuitNow() {
+    const bool isSaved = SaveToQuit();
+    Quit(isSaved);
+    return isSaved;
+}
+
+bool EtcManager::QuitIfSaved() {
+    const bool isSaved = SaveToQuit();
+    if (isSaved) Quit(true);
+    return isSaved;
 }
 
 bool EtcManager::SaveToQuit() {
@@ -107,8 +114,9 @@ bool EtcManager::SaveToQuit() {
     return SaveIfLoaded();
 }
 
-void EtcManager::Quit() {
+void EtcManager::Quit(bool isSaved) {
     _isApplicationQuit = true;
+    _hasQuitSaved = isSaved;
     Stage::Instance().RequestQuit();
 }
 

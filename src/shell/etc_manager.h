@@ -35,7 +35,12 @@ public:
     // Saves and quits. If the save fails, it first asks whether to quit anyway and lose what was not saved.
     void OnClickQuit();
     // For a request that nobody is there to answer, such as the system's: saves once and quits, whatever the save does.
-    void QuitNow();
+    // Gives whether the save held.
+    bool QuitNow();
+    // Saves, and quits only if the save held, which it gives.
+    bool QuitIfSaved();
+    // Whether the quit left nothing unsaved; false before any quit.
+    bool HasQuitSaved() const { return _hasQuitSaved; }
     void RequestPush();
     Task<> CheckUpdate();
 
@@ -49,7 +54,7 @@ protected:
 private:
     void AskToQuit();
     bool SaveToQuit();
-    void Quit();
+    void Quit(bool isSaved);
     void OnBackKey();
     Task<> WaitBackKey();
     void OnBackground();
@@ -62,6 +67,7 @@ private:
     bool _isPaused = false;
     Callback _quitEvent;
     bool _isApplicationQuit = false;
+    bool _hasQuitSaved = false;
     bool _isWaitBackKeyDelay = false;
     Callback _onResumeAction;
     Callback _onBattleBackKey;

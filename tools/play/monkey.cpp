@@ -31,7 +31,7 @@ public:
         if (roll < 965) return _driver.Wait(Seconds(_random.Range(0, 1.5f)));
         if (roll < 975) return GoAway();
         if (roll < 980) return JumpClock();
-        if (roll < 983) return _driver.Game().RequestClose();
+        if (roll < 983) return void(_driver.Game().RequestClose());
         if (roll < 995) return _driver.SetAds(AnyOf<AdBehaviour>());
         _driver.SetPurchases(AnyOf<PurchaseBehaviour>());
     }

@@ -15,13 +15,15 @@ namespace {
 using IoErrorHandler = int (*)(void* display);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler handler);
 
-std::function<void()> lastActOfGame;
+std::function<bool()> lastActOfGame;
 
 int EndForLostDisplay(void* /*display*/) {
-    // The last act may meet the dead display again, and must not start over.
-    if (const std::function<void()> lastAct = std::exchange(lastActOfGame, {})) lastAct();
+    // The last act may meet the dead display again, and must not start over: that second call comes in the middle of
+    // the first one, whose save has not come to its end.
+    const std::function<bool()> lastAct = std::exchange(lastActOfGame, {});
+    const bool isSaved = lastAct && lastAct();
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    std::_Exit(isSaved ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 SetIoErrorHandler FindSetter(void* library) {
@@ -30,7 +32,7 @@ SetIoErrorHandler FindSetter(void* library) {
 
 }  // namespace
 
-DisplayLossWatch::DisplayLossWatch(std::function<void()> lastAct) {
+DisplayLossWatch::DisplayLossWatch(std::function<bool()> lastAct) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "x11") != 0) return;
     _library = SDL_LoadObject("libX11.so.6");

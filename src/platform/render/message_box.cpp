@@ -1,6 +1,13 @@
 #include "platform/render/message_box.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -38,6 +45,38 @@ size_t RowEnd(std::string_view rest) {
     return letter > 0 ? letter : WIDEST_ROW;
 }
 
+// The window library shows the box from a process of its own, which would stay on screen after the game had been
+// ended: that process is told to end with the game.
+volatile pid_t boxOwner = 0;
+
+void EndBoxWithGame() {
+    if (boxOwner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended before the call above.
+    if (getppid() != boxOwner) _exit(EXIT_FAILURE);
+}
+
+// While a box shows, the signals that end a program end the game as they would any program, whatever the game had
+// made of them before, and so the box with it.
+class EndingSignalsEndTheBox {
+public:
+    EndingSignalsEndTheBox() {
+        [[maybe_unused]] static const int registered = pthread_atfork(nullptr, nullptr, EndBoxWithGame);
+        boxOwner = getpid();
+        for (size_t i = 0; i < SIGNALS.size(); ++i) _previous[i] = std::signal(SIGNALS[i], SIG_DFL);
+    }
+    EndingSignalsEndTheBox(const EndingSignalsEndTheBox&) = delete;
+    EndingSignalsEndTheBox& operator=(const EndingSignalsEndTheBox&) = delete;
+    ~EndingSignalsEndTheBox() {
+        for (size_t i = 0; i < SIGNALS.size(); ++i) std::signal(SIGNALS[i], _previous[i]);
+        boxOwner = 0;
+    }
+
+private:
+    static constexpr std::array SIGNALS{SIGTERM, SIGINT, SIGHUP};
+    std::array<void (*)(int), SIGNALS.size()> _previous{};
+};
+
 }  // namespace
 
 std::string FitToMessageBox(std::string_view line) {
@@ -56,6 +95,7 @@ std::string FitToMessageBox(std::string_view line) {
 
 bool ShowMessageBox(const std::string& title, std::string_view line) {
     // It needs no running video, and opens a display of its own.
+    const EndingSignalsEndTheBox endingSignals;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), FitToMessageBox(line).c_str(), nullptr) == 0;
 }
 

@@ -6,7 +6,8 @@
 namespace platform {
 
 // A box with one line and an OK button, which waits for the player. The line is fitted first. Gives false, having
-// shown nothing, when there is no display to show it on.
+// shown nothing, when there is no display to show it on. SIGTERM, SIGINT and SIGHUP end the process meanwhile, and the
+// box goes with it.
 bool ShowMessageBox(const std::string& title, std::string_view line);
 
 // The line as the box shows it: broken into rows of a readable width and, when it is too long to read, cut down to its

@@ -171,6 +171,12 @@ std::vector<WindowEvent> Window::PollEvents() {
     return events;
 }
 
+void Window::Restore() {
+    SDL_RestoreWindow(_window.get());
+    SDL_RaiseWindow(_window.get());
+    _minimized = false;
+}
+
 bool Window::Render(const Picture& picture, bool mustDraw) {
     _painter.BeginFrame(Pixels());
     picture(_painter);

@@ -53,6 +53,10 @@ public:
     // textures hold, every texture is loaded again as the next frame draws it.
     std::vector<WindowEvent> PollEvents();
 
+    // Brings a minimised window back. It counts as shown from then on, whether or not the desktop obliges, so that a
+    // later minimising is told again.
+    void Restore();
+
     // Shows the picture, unless it is the one on screen already: then nothing is drawn, which is what makes a still
     // screen cheap. Input, a resize or an uncovered window since the last poll shows it all the same.
     void Draw(const Picture& picture);

@@ -36,10 +36,33 @@ TEST_F(SaveNoticeTest, MinimisingSavesOnceAndAsksNothing) {
 }
 
 TEST_F(SaveNoticeTest, TheSystemsQuitSavesOnceAndQuitsWithoutAsking) {
-    driver.Game().Terminate();
+    EXPECT_FALSE(driver.Game().Terminate()) << "it tells that the save failed";
+    EXPECT_FALSE(driver.Game().HasEndedSaved());
     driver.Step();
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(TakeWrites(), 1);
+    Play("expect saved /_coin == 10");
+}
+
+// Nobody could answer in a minimised window: the close ends the game there only when the save holds, and otherwise
+// brings the game back to ask, as a shown window asks.
+TEST_F(SaveNoticeTest, AMinimisedCloseThatCannotSaveComesBackToAsk) {
+    Play("background");
+    EXPECT_TRUE(driver.Game().RequestClose()) << "the window is to be shown";
+    EXPECT_FALSE(driver.Game().IsInBackground());
+    Play(
+        "expect text content Leave the game?\\nThe cats will try once more to save your progress.\n"
+        "tap OnClickOkay\n"
+        "expect text content Your progress is not saved.\\nThe disk is full.\\nLeave anyway, and lose it?\n"
+        "tap OnClickCancel\nexpect dialog none");
+
+    driver.SetStorage(0);
+    Play("background");
+    EXPECT_FALSE(driver.Game().RequestClose()) << "the window stays minimised";
+    EXPECT_TRUE(driver.Game().HasEnded());
+    EXPECT_TRUE(driver.Game().HasEndedSaved());
+    driver.Step();
+    EXPECT_FALSE(driver.IsRunning());
     Play("expect saved /_coin == 10");
 }
 
