@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -73,9 +74,13 @@ TEST_F(FoldersTest, AFolderDeletedUnderTwoThreadsIsKeptByTheOnlyCopy) {
     std::thread worker = keepDoing([&] { WriteFileAtomically(patch, "{}"); });
     std::atomic<int> timesSeen = 0;
     std::thread mainLoop = keepDoing([&] {
+        // As the game asks what to write again, and may well ask before the next step takes the folder anew: the
+        // worker may have made it anew meanwhile.
+        const int timesBefore = dataFolder.TimesMadeAnew();
         dataFolder.Reclaim();
-        // As the game asks what to write again.
-        timesSeen = dataFolder.TimesMadeAnew();
+        timesSeen = std::max(timesBefore, dataFolder.TimesMadeAnew());
+        // A frame's time, in which the worker is as likely as not to be the first to find the folder gone.
+        std::this_thread::sleep_for(timesSeen % 2 == 0 ? 16ms : 1ms);
     });
     for (int deletion = 0; deletion < 30; ++deletion) {
         std::this_thread::sleep_for(20ms);
