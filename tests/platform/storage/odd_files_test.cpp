@@ -33,7 +33,9 @@ struct Socket {
     explicit Socket(const fs::path& path) {
         sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
         path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
-        bind(number, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        if (bind(number, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            ADD_FAILURE() << path << ": no socket could be made there";
+        }
     }
     ~Socket() { close(number); }
 
