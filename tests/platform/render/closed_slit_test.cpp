@@ -10,7 +10,7 @@
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/glyph_shapes.h"
 #include "platform/render/window.h"
-#include "support/tiny_project.h"
+#include "support/baked_fonts.h"
 
 namespace platform {
 namespace {
@@ -174,19 +174,14 @@ struct ClosedSlot {
 
 class ClosedSlitTest : public testing::Test {
 protected:
-    ClosedSlitTest() {
-        _project.Bake();
-        _fonts.emplace(_project.Baked());
-    }
-
     // The cover of the frame that the screen shows, the text drawn in the middle of a white window.
     Frame Shoot(const TextLayout& text, glm::ivec2 pixels, const Frame& frame) {
         Window window({.width = pixels.x, .height = pixels.y, .offscreen = true});
-        window.SaveScreenshot(_project.Path("shot.png"), [&](Painter& painter) {
+        window.SaveScreenshot(_fonts.Project().Path("shot.png"), [&](Painter& painter) {
             painter.Fill({{-2000, -2000}, {2000, 2000}}, {.color = WHITE});
             painter.DrawText(text, {});
         });
-        const auto shot = LoadPicture(_project.Path("shot.png"));
+        const auto shot = LoadPicture(_fonts.Project().Path("shot.png"));
         EXPECT_EQ(glm::ivec2(shot->w, shot->h), pixels);
         Frame seen = Blank(frame);
         for (int row = 0; row < seen.height; ++row) {
@@ -200,8 +195,7 @@ protected:
     }
 
 private:
-    TinyProject _project;
-    std::optional<Fonts> _fonts;
+    BakedFonts _fonts;
 };
 
 // Above the point of a price, the outlines of the digits round it can leave a gap narrower than the outline, a slit

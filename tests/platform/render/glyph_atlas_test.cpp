@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "support/tiny_project.h"
+#include "support/baked_fonts.h"
 
 namespace platform {
 namespace {
@@ -18,8 +18,6 @@ protected:
     GlyphAtlasTest()
         : _surface(SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32)),
           _renderer(SDL_CreateSoftwareRenderer(_surface.get())) {
-        _project.Bake();
-        _fonts.emplace(_project.Baked());
         batch.emplace(*_renderer);
         atlas.emplace(*_renderer, *batch);
     }
@@ -38,8 +36,7 @@ protected:
 private:
     SdlPtr<SDL_Surface> _surface;
     SdlPtr<SDL_Renderer> _renderer;
-    TinyProject _project;
-    std::optional<Fonts> _fonts;
+    BakedFonts _fonts;
 
 protected:
     // They go before the renderer that their textures belong to.

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "platform/render/text_layout.h"
-#include "support/tiny_project.h"
+#include "support/baked_fonts.h"
 
 namespace platform {
 namespace {
@@ -95,11 +95,6 @@ struct Outlined {
 
 class GlyphShapesTest : public testing::Test {
 protected:
-    GlyphShapesTest() {
-        _project.Bake();
-        _fonts.emplace(_project.Baked());
-    }
-
     static Outlined Outline(std::string_view text, float pixelsPerUnit, Style style = LABEL) {
         const auto pixelSize = static_cast<int>(std::lround(style.size * pixelsPerUnit));
         Outlined outlined{.radius = style.outline * pixelsPerUnit};
@@ -123,8 +118,7 @@ protected:
     }
 
 private:
-    TinyProject _project;
-    std::optional<Fonts> _fonts;
+    BakedFonts _fonts;
 };
 
 TEST_F(GlyphShapesTest, ASlotIsLookedForOnlyBetweenTwoLettersOfAWord) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/tiny_project.h"
+#include "support/baked_fonts.h"
 
 namespace platform {
 namespace {
@@ -11,11 +11,6 @@ constexpr Color RED{1, 0, 0, 1};
 
 class TextLayoutTest : public testing::Test {
 protected:
-    TextLayoutTest() {
-        _project.Bake();
-        _fonts.emplace(_project.Baked());
-    }
-
     // The letters, with a slash where a line ends.
     static std::u32string Lines(const TextLayout& layout) {
         std::u32string text;
@@ -27,8 +22,7 @@ protected:
     }
 
 private:
-    TinyProject _project;
-    std::optional<Fonts> _fonts;
+    BakedFonts _fonts;
 };
 
 TEST(RichText, SpansNestAndAnythingElseIsText) {
